@@ -1,0 +1,6 @@
+#include "AreaDiLavoro.h"
+
+AreaDiLavoro &Area() {
+    static AreaDiLavoro area;
+    return area;
+}

@@ -1,0 +1,47 @@
+#include "SchemaArchivio.h"
+
+#include "common/Ruote.h"
+
+namespace SchemaArchivio {
+const QStringList &CampiNumeri() {
+    static const QStringList campi = [] {
+        QStringList c;
+        for (int w = 1; w <= NumeroRuote; ++w)
+            for (int p = 1; p <= 5; ++p)
+                c << QString::fromLatin1(NomiRuote[w].data(),
+                                         static_cast<qsizetype>(NomiRuote[w].size())) +
+                         QString::number(p);
+        return c;
+    }();
+    return campi;
+}
+
+namespace {
+QString TabellaEstrazioni(const QString &nome) {
+    QStringList colonne{
+        QStringLiteral("id INTEGER PRIMARY KEY"),
+        QStringLiteral(
+            "data TEXT NOT NULL CHECK (data GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')")};
+    for (const QString &c : CampiNumeri()) {
+        const bool nazionale = c.startsWith(QStringLiteral("Nazionale"));
+        colonne << QStringLiteral("%1 INTEGER%2 CHECK (%1 BETWEEN 1 AND 90)")
+                       .arg(c, nazionale ? QString() : QStringLiteral(" NOT NULL"));
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2) STRICT")
+        .arg(nome, colonne.join(QStringLiteral(", ")));
+}
+} // namespace
+
+QStringList Creazione() {
+    return {
+        TabellaEstrazioni(QStringLiteral("Estrazioni")),
+        QStringLiteral("CREATE INDEX Estrazioni_data ON Estrazioni(data)"),
+        TabellaEstrazioni(QStringLiteral("EstrazioniTMP")),
+        QStringLiteral(
+            "CREATE TABLE Vincite (id INTEGER PRIMARY KEY, cinquine INTEGER NOT NULL DEFAULT 0, "
+            "quaterne INTEGER NOT NULL DEFAULT 0, terni INTEGER NOT NULL DEFAULT 0, "
+            "ambi INTEGER NOT NULL DEFAULT 0, estratti INTEGER NOT NULL DEFAULT 0, "
+            "sommavinta REAL NOT NULL DEFAULT 0, sommaspesa REAL NOT NULL DEFAULT 0) STRICT"),
+        QStringLiteral("INSERT INTO Vincite (id) VALUES (1)")};
+}
+} // namespace SchemaArchivio

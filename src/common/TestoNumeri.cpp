@@ -1,0 +1,110 @@
+#include "TestoNumeri.h"
+
+#include "Valuta.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+std::string Formatta15(double x) {
+    if (x == 0) return "0"; // also turns -0 into "0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", x);
+    std::string s(buf);
+    if (s.find('e') == std::string::npos) return s;
+    // Beyond %g's fixed range: write the digits out in full, still 15 significant.
+    const int esponente = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const int decimali = esponente >= 14 ? 0 : 14 - esponente;
+    std::snprintf(buf, sizeof buf, "%.*f", decimali, x);
+    s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+} // namespace
+
+std::string TestoSemplice(double x) {
+    return Formatta15(x);
+}
+
+std::string TestoSemplice(const Valuta &v) {
+    std::int64_t d = v.decimillesimi;
+    const bool negativo = d < 0;
+    const std::uint64_t assoluto =
+        negativo ? 0 - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
+    std::string s = std::to_string(assoluto / Valuta::Scala);
+    std::uint64_t frazione = assoluto % Valuta::Scala;
+    if (frazione != 0) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04llu", static_cast<unsigned long long>(frazione));
+        std::string f(buf);
+        while (f.back() == '0')
+            f.pop_back();
+        s += "." + f;
+    }
+    return negativo ? "-" + s : s;
+}
+
+std::string TestoConSegno(double x) {
+    std::string s = Formatta15(x);
+    return s[0] == '-' ? s : " " + s;
+}
+
+std::string TestoDueDecimali(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", ArrotondaDecimali(x, 2));
+    std::string s(buf);
+    bool negativo = s[0] == '-';
+    if (negativo) s.erase(0, 1);
+    const auto punto = s.find('.');
+    std::string intera = s.substr(0, punto);
+    std::string decimali = s.substr(punto + 1);
+    std::string raggruppata;
+    for (std::size_t i = 0; i < intera.size(); ++i) {
+        if (i > 0 && (intera.size() - i) % 3 == 0) raggruppata += '.';
+        raggruppata += intera[i];
+    }
+    if (negativo && (raggruppata != "0" || decimali != "00")) raggruppata = "-" + raggruppata;
+    return raggruppata + "," + decimali;
+}
+
+std::string TestoGenerale(double x) {
+    std::string s = Formatta15(x);
+    for (char &c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+bool LeggiNumeroItaliano(const std::string &testo, double &valore) {
+    std::string pulito;
+    std::size_t i = 0, fine = testo.size();
+    while (i < fine && (testo[i] == ' ' || testo[i] == '\t'))
+        ++i;
+    while (fine > i && (testo[fine - 1] == ' ' || testo[fine - 1] == '\t'))
+        --fine;
+    bool virgola = false, cifre = false;
+    for (std::size_t k = i; k < fine; ++k) {
+        const char c = testo[k];
+        if (c >= '0' && c <= '9') {
+            pulito += c;
+            cifre = true;
+        } else if (c == '.') {
+            if (virgola) return false; // grouping only before the decimal comma
+        } else if (c == ',') {
+            if (virgola) return false;
+            virgola = true;
+            pulito += '.';
+        } else if ((c == '-' || c == '+') && k == i) {
+            pulito += c;
+        } else {
+            return false;
+        }
+    }
+    if (!cifre) return false;
+    valore = std::strtod(pulito.c_str(), nullptr);
+    return true;
+}

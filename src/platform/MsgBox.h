@@ -1,0 +1,36 @@
+#pragma once
+// Message boxes with the program's exact texts. In test mode nothing is shown: answers come
+// from a queue and every box is recorded.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace MsgBox {
+enum class Icona { Nessuna, Informazione, Avviso, Critico, Domanda };
+enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+enum class Risposta { Ok, Annulla, Si, No };
+
+// A box with no title shows the program's title.
+Risposta Mostra(const QString &testo, const QString &titolo = QString(),
+                Icona icona = Icona::Nessuna, Pulsanti pulsanti = Pulsanti::Ok,
+                QWidget *genitore = nullptr);
+// "Si è verificato l'errore seguente: " and the description, OK only, the program's title.
+void MostraErrore(const QString &descrizione, QWidget *genitore = nullptr);
+
+QString TitoloProgramma();
+
+// Test mode.
+struct Mostrato {
+    QString testo;
+    QString titolo;
+    Icona icona;
+    Pulsanti pulsanti;
+};
+void ImpostaModoTest(bool attivo);
+bool ModoTest();
+// The next answers, in order; without one a box answers OK, or Yes for a question.
+void AccodaRisposta(Risposta r);
+QList<Mostrato> &Mostrati();
+void AzzeraTest();
+} // namespace MsgBox

@@ -1,0 +1,173 @@
+#include "support/RegistroTest.h"
+
+#include "common/Combinazioni.h"
+#include "common/Cp1252.h"
+#include "common/TabellaColonne.h"
+#include "common/TestoColonna.h"
+#include "common/TestoNumeri.h"
+#include "common/Valuta.h"
+
+#include <QTest>
+
+class TestTipiComuni : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void formeNumeri_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("semplice");
+        QTest::addColumn<QString>("conSegno");
+        QTest::addColumn<QString>("dueDecimali");
+        QTest::addColumn<QString>("generale");
+        QTest::newRow("zero") << 0.0 << "0"
+                              << " 0"
+                              << "0,00"
+                              << "0";
+        QTest::newRow("uno e mezzo") << 1.5 << "1.5"
+                                     << " 1.5"
+                                     << "1,50"
+                                     << "1,5";
+        QTest::newRow("intero") << 30.0 << "30"
+                                << " 30"
+                                << "30,00"
+                                << "30";
+        QTest::newRow("negativo") << -2.25 << "-2.25"
+                                  << "-2.25"
+                                  << "-2,25"
+                                  << "-2,25";
+        QTest::newRow("migliaia") << 1234.5 << "1234.5"
+                                  << " 1234.5"
+                                  << "1.234,50"
+                                  << "1234,5";
+        QTest::newRow("milioni") << 20000000.0 << "20000000"
+                                 << " 20000000"
+                                 << "20.000.000,00"
+                                 << "20000000";
+        QTest::newRow("15 cifre") << 0.1 + 0.2 << "0.3"
+                                  << " 0.3"
+                                  << "0,30"
+                                  << "0,3";
+        QTest::newRow("grande") << 1e16 << "10000000000000000"
+                                << " 10000000000000000"
+                                << "10.000.000.000.000.000,00"
+                                << "10000000000000000";
+    }
+    void formeNumeri() {
+        QFETCH(double, x);
+        QFETCH(QString, semplice);
+        QFETCH(QString, conSegno);
+        QFETCH(QString, dueDecimali);
+        QFETCH(QString, generale);
+        QCOMPARE(QString::fromStdString(TestoSemplice(x)), semplice);
+        QCOMPARE(QString::fromStdString(TestoConSegno(x)), conSegno);
+        QCOMPARE(QString::fromStdString(TestoDueDecimali(x)), dueDecimali);
+        QCOMPARE(QString::fromStdString(TestoGenerale(x)), generale);
+    }
+
+    void valuta_data() {
+        QTest::addColumn<double>("euro");
+        QTest::addColumn<qint64>("decimillesimi");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("zero") << 0.0 << qint64(0) << "0";
+        QTest::newRow("uno e mezzo") << 1.5 << qint64(15000) << "1.5";
+        QTest::newRow("negativo") << -0.25 << qint64(-2500) << "-0.25";
+        QTest::newRow("grande") << 123456789.1234 << qint64(1234567891234) << "123456789.1234";
+    }
+    void valuta() {
+        QFETCH(double, euro);
+        QFETCH(qint64, decimillesimi);
+        QFETCH(QString, testo);
+        const Valuta v = Valuta::DaDouble(euro);
+        QCOMPARE(qint64(v.decimillesimi), decimillesimi);
+        QCOMPARE(QString::fromStdString(TestoSemplice(v)), testo);
+    }
+
+    void arrotondaPari() {
+        QCOMPARE(ArrotondaPari(0.5), 0.0);
+        QCOMPARE(ArrotondaPari(1.5), 2.0);
+        QCOMPARE(ArrotondaPari(2.5), 2.0);
+        QCOMPARE(ArrotondaPari(-2.5), -2.0);
+        QCOMPARE(ArrotondaDecimali(0.125, 2), 0.12);
+        QCOMPARE(ArrotondaDecimali(0.375, 2), 0.38);
+        QCOMPARE(Valuta::DaDouble(0.5 / 10000 * 3).decimillesimi, std::int64_t(2));
+    }
+
+    void valutaProdottoEsatto() {
+        // 20,000,000 columns at 0.1 euro: exact in fixed point, not in double.
+        const Valuta v = Valuta::DaDouble(0.1) * 20'000'000;
+        QCOMPARE(QString::fromStdString(TestoSemplice(v)), QString("2000000"));
+    }
+
+    void leggiNumeroItaliano_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("valore");
+        QTest::newRow("virgola") << "1,5" << true << 1.5;
+        QTest::newRow("gruppi") << "1.234,50" << true << 1234.5;
+        QTest::newRow("spazi") << " 2 " << true << 2.0;
+        QTest::newRow("vuoto") << "" << false << 0.0;
+        QTest::newRow("lettere") << "1a" << false << 0.0;
+    }
+    void leggiNumeroItaliano() {
+        QFETCH(QString, testo);
+        QFETCH(bool, ok);
+        QFETCH(double, valore);
+        double letto = 0;
+        QCOMPARE(LeggiNumeroItaliano(testo.toStdString(), letto), ok);
+        if (ok) QCOMPARE(letto, valore);
+    }
+
+    void tabellaAlLimite() {
+        TabellaColonne t(3, 2);
+        const std::uint8_t righe[4][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+        QVERIFY(t.Aggiungi(righe[0]));
+        QVERIFY(t.Aggiungi(righe[1]));
+        QVERIFY(t.Aggiungi(righe[2]));
+        QVERIFY(!t.Aggiungi(righe[3]));
+        QCOMPARE(t.Righe(), std::int64_t(3));
+        QCOMPARE(int(t(3, 2)), 6);
+        QCOMPARE(int(t(1, 1)), 1);
+        QVERIFY(!t.ImpostaRighe(4));
+        t.Tronca(2);
+        QCOMPARE(t.Righe(), std::int64_t(2));
+        QVERIFY(t.Aggiungi(righe[3]));
+        QCOMPARE(int(t(3, 1)), 7);
+    }
+
+    void tabellaDiSviluppoNonOccupaMemoria() {
+        TabellaColonne t(TabellaColonne::CapacitaSviluppo, 10);
+        QCOMPARE(t.Righe(), std::int64_t(0));
+        QVERIFY(t.ImpostaRighe(TabellaColonne::CapacitaSviluppo));
+        QVERIFY(!t.ImpostaRighe(TabellaColonne::CapacitaSviluppo + 1));
+        QCOMPARE(int(t(TabellaColonne::CapacitaSviluppo, 10)), 0);
+    }
+
+    void testoColonna() {
+        const std::uint8_t due[] = {5, 45};
+        QCOMPARE(QString::fromStdString(TestoColonna(due, 2)), QString(" 5  45"));
+        const std::uint8_t dieci[] = {1, 2, 9, 10, 11, 33, 50, 77, 89, 90};
+        const std::string riga = TestoColonna(dieci, 10);
+        QCOMPARE(riga.size(), std::size_t(30));
+        QCOMPARE(QString::fromStdString(riga), QString(" 1  2  9  10 11 33 50 77 89 90"));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(CampoColonna(riga, p), int(dieci[p - 1]));
+        QCOMPARE(CampoColonna(riga, 11), 90); // past the end: the last three characters
+        QCOMPARE(CampoColonna("", 1), 0);
+    }
+
+    void combinazioni() {
+        QCOMPARE(CalcolaCombinazioni(90, 5), 43949268.0);
+        QCOMPARE(CalcolaCombinazioni(90, 10), 5720645481903.0);
+        QCOMPARE(CalcolaCombinazioni(10, 0), 1.0);
+        QCOMPARE(CalcolaCombinazioni(3, 5), 0.0);
+    }
+
+    void cp1252() {
+        const std::string byte = "COSTO SISTEMA \x80: 0 \xe8";
+        const std::string utf8 = Cp1252InUtf8(byte);
+        QCOMPARE(QString::fromStdString(utf8), QString::fromUtf8("COSTO SISTEMA €: 0 è"));
+        QCOMPARE(Utf8InCp1252(utf8), byte);
+        QCOMPARE(Utf8InCp1252("\xe2\x82\xac\xe4\xb8\xad"), std::string("\x80?"));
+    }
+};
+BRENNAR_TEST(TestTipiComuni);
+#include "TestTipiComuni.moc"
