@@ -1,0 +1,3 @@
+#include "Preimpostazioni.h"
+
+void PreimpostaCondizioni() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Presets the condition sheets from the forecast; every click on the number board ends here.
+void PreimpostaCondizioni();
