@@ -4,6 +4,7 @@
 #include "common/ListaNumeri.h"
 #include "common/TabellaColonne.h"
 #include "common/Valuta.h"
+#include "conditions/CondizioniAccettate.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,8 @@ struct AreaDiLavoro {
     // Delay and frequency of each number 0..90: scratch rebuilt in full by each producer.
     std::array<int, 91> aRitardi{};
     std::array<int, 91> aFrequenze{};
+    // The condition sheets as the filter applies them (with aFisse, aRitardi, aFrequenze).
+    CondizioniAccettate Condizioni;
     // First and last draw of the range the archive analysis examines.
     int nEstrazioneDa = 0;
     int nEstrazioneA = 0;
