@@ -1,0 +1,134 @@
+#pragma once
+// The conditioned development: every k-combination of the n forecast numbers, in
+// lexicographic order of the index tuples, handed to the condition filter, which stores the
+// columns that pass.
+#include "ProgressoMotore.h"
+#include "common/Valuta.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The enumeration state of one run: Indice[p] is the index (1..n) into the forecast of the
+// number at position p, aColonna[p] that number; nEsaminate counts the candidates and is
+// the 1-based rank of the current one. Positions above k keep what an earlier run left.
+struct StatoEnumerazione {
+    std::array<int, 11> Indice{};
+    std::array<std::uint8_t, 11> aColonna{};
+    std::int64_t nEsaminate = 0;
+};
+
+// What the filter did with one candidate.
+enum class EsitoFiltro : std::uint8_t { Scartata, Memorizzata, TabellaPiena };
+
+enum class FineSviluppo {
+    Completato,   // every combination examined
+    Interrotto,   // the progress window was gone at a yield point
+    TabellaPiena, // the column table refused a passing column
+    Errore,       // the filter failed; ends like a full table
+};
+
+struct EsitoSviluppo {
+    FineSviluppo fine = FineSviluppo::Completato;
+    std::int64_t memorizzate = 0;
+};
+
+// Runs the development. pronostico holds the forecast in elements 1..n (element 0 unused);
+// 1 <= k <= n, k <= 10. The caller prepares stato (Indice[1] = 0, nEsaminate = 0). The
+// filter is called as filtro(const StatoEnumerazione &) -> EsitoFiltro once per candidate,
+// after aColonna[1..k] and nEsaminate are set.
+//
+// Yield points: after every value of the second position (for k = 2 after every
+// combination), and in between whenever the progress's interval has passed, so that the
+// window answers at once at any size. Extra yields change nothing in the results.
+template <class Filtro>
+EsitoSviluppo SviluppaCondizionato(const std::uint8_t *pronostico, int n, int k,
+                                   StatoEnumerazione &stato, Filtro &&filtro,
+                                   ProgressoMotore &progresso) {
+    EsitoSviluppo esito;
+    if (k < 1 || k > 10 || k > n) return esito;
+    int *const I = stato.Indice.data();
+    std::uint8_t *const col = stato.aColonna.data();
+    CadenzaCessione cadenza(progresso.IntervalloMs());
+    const auto cedi = [&] {
+        cadenza.Riparti();
+        return progresso.Cedi(static_cast<double>(stato.nEsaminate), esito.memorizzate,
+                              stato.nEsaminate);
+    };
+    try {
+        const int scarto = n - k; // position p runs up to scarto + p
+        int p = 1;
+        while (p >= 1) {
+            if (p == k) {
+                // The last position, run whole.
+                int i = I[k];
+                const std::int64_t primo = stato.nEsaminate;
+                while (i < n) {
+                    ++i;
+                    I[k] = i;
+                    col[k] = pronostico[i];
+                    ++stato.nEsaminate;
+                    const EsitoFiltro r = filtro(static_cast<const StatoEnumerazione &>(stato));
+                    if (r == EsitoFiltro::Memorizzata) {
+                        ++esito.memorizzate;
+                    } else if (r == EsitoFiltro::TabellaPiena) {
+                        esito.fine = FineSviluppo::TabellaPiena;
+                        return esito;
+                    }
+                    if (k == 2 && !cedi()) {
+                        esito.fine = FineSviluppo::Interrotto;
+                        return esito;
+                    }
+                }
+                --p;
+                if (k >= 3 && p == 2) {
+                    if (!cedi()) {
+                        esito.fine = FineSviluppo::Interrotto;
+                        return esito;
+                    }
+                } else if (cadenza.Scaduta(stato.nEsaminate - primo) && !cedi()) {
+                    esito.fine = FineSviluppo::Interrotto;
+                    return esito;
+                }
+                continue;
+            }
+            if (I[p] < scarto + p) {
+                ++I[p];
+                col[p] = pronostico[I[p]];
+                I[p + 1] = I[p];
+                ++p;
+            } else {
+                --p;
+                if (p == 2 && !cedi()) {
+                    esito.fine = FineSviluppo::Interrotto;
+                    return esito;
+                }
+            }
+        }
+    } catch (...) {
+        esito.fine = FineSviluppo::Errore;
+    }
+    return esito;
+}
+
+// The closing steps of a development that was not interrupted: panel 1 always, panel 3 only
+// when columns were kept, and the message of a full table or a failed filter.
+struct ChiusuraSviluppo {
+    std::string pannello1;
+    bool scriviPannello3 = false;
+    std::string pannello3;
+    bool mostraMessaggio = false;
+    std::string messaggio;
+};
+ChiusuraSviluppo ChiudiSviluppo(FineSviluppo fine, std::int64_t nCondizionate,
+                                Valuta curCostoColonna);
+
+namespace TestiSviluppo {
+constexpr const char *TitoloMemoriaEsaurita = "MEMORIA ESAURITA";
+// Panel 1: "CONDIZIONATE: " and the count.
+std::string PannelloCondizionate(std::int64_t n);
+// Panel 3: "COSTO SISTEMA €: " and the exact amount.
+std::string PannelloCosto(Valuta costo);
+// "Impossibile elaborare oltre " + " " + N + " di colonne, attivare le condizioni!"
+std::string MemoriaEsaurita(std::int64_t n);
+} // namespace TestiSviluppo

@@ -1,0 +1,240 @@
+#include "support/RegistroTest.h"
+
+#include "common/TestoNumeri.h"
+#include "development/ImpostazioniGioco.h"
+#include "development/VincitePossibili.h"
+
+#include <QTest>
+
+namespace {
+// Ticks a class and the boxes of the given denomination offsets within it.
+void Spunta(ImpostazioniGioco &g, int classe, std::initializer_list<int> tagli) {
+    g.ImpostaClasse(classe, true);
+    for (int d : tagli)
+        g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(classe) + d, true);
+}
+QString Q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+class TestImpostazioniGioco : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void blocchiDeiTagli() {
+        QCOMPARE(ImpostazioniGioco::PrimoTaglio(1), 0);
+        QCOMPARE(ImpostazioniGioco::PrimoTaglio(2), 13);
+        QCOMPARE(ImpostazioniGioco::PrimoTaglio(3), 26);
+        QCOMPARE(ImpostazioniGioco::PrimoTaglio(4), 39);
+        QCOMPARE(ImpostazioniGioco::PrimoTaglio(0), 52);
+        for (int t = 0; t < ImpostazioniGioco::NumeroTagli; ++t) {
+            const int c = ImpostazioniGioco::ClasseDelTaglio(t);
+            QVERIFY(t >= ImpostazioniGioco::PrimoTaglio(c));
+            QVERIFY(t < ImpostazioniGioco::PrimoTaglio(c) + 13);
+        }
+    }
+
+    // Settings as a list of (class, denomination offsets); wheel option -1 clears the
+    // default selection.
+    void puntateERiepilogo_data() {
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QList<QList<int>>>("spunte");
+        QTest::addColumn<QStringList>("etichette");
+        QTest::addColumn<QString>("costo");
+        QTest::addColumn<QString>("riepilogo");
+        QTest::addColumn<qint64>("costoColonna");
+        QTest::newRow("niente") << 11 << QList<QList<int>>{}
+                                << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"} << "0,00"
+                                << "Tutte le ruote, , , , , " << qint64(0);
+        QTest::newRow("ambo 1 e 0,50")
+            << 11 << QList<QList<int>>{{1, 4, 3}}
+            << QStringList{"0,00", "1,5", "0,00", "0,00", "0,00"} << "1,50"
+            << "Tutte le ruote, , Ambo €  1.5, , , " << qint64(15000);
+        QTest::newRow("bari ambo 1") << 0 << QList<QList<int>>{{1, 4}}
+                                     << QStringList{"0,00", "1", "0,00", "0,00", "0,00"} << "1,00"
+                                     << "Bari, , Ambo €  1, , , " << qint64(10000);
+        QTest::newRow("estratto in testa")
+            << 10 << QList<QList<int>>{{0, 0, 1, 2}, {4, 12}}
+            << QStringList{"0,35", "0,00", "0,00", "0,00", "200"} << "200,35"
+            << "Nazionale, Estratto €  0.35, , , , Cinquina €  200" << qint64(2003500);
+        QTest::newRow("classe senza tagli")
+            << 7 << QList<QList<int>>{{2}} << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"}
+            << "0,00"
+            << "Roma, , , Terno €  0, , " << qint64(0);
+        QTest::newRow("tutti i tagli")
+            << 11 << QList<QList<int>>{{3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}
+            << QStringList{"0,00", "0,00", "0,00", "391,85", "0,00"} << "391,85"
+            << "Tutte le ruote, , , , Quaterna €  391.85, " << qint64(3918500);
+        QTest::newRow("nessuna ruota")
+            << -1 << QList<QList<int>>{{1, 1}} << QStringList{"0,00", "0,1", "0,00", "0,00", "0,00"}
+            << "0,10"
+            << ", , Ambo €  0.1, , , " << qint64(1000);
+    }
+    void puntateERiepilogo() {
+        QFETCH(int, opzione);
+        QFETCH(QList<QList<int>>, spunte);
+        QFETCH(QStringList, etichette);
+        QFETCH(QString, costo);
+        QFETCH(QString, riepilogo);
+        QFETCH(qint64, costoColonna);
+        ImpostazioniGioco g;
+        if (opzione < 0)
+            g.ImpostaOpzione(11, false);
+        else
+            g.ImpostaOpzione(opzione, true);
+        for (const auto &s : spunte) {
+            g.ImpostaClasse(s[0], true);
+            for (int i = 1; i < s.size(); ++i)
+                g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(s[0]) + s[i], true);
+        }
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(Q(g.TestoPuntata(c)), etichette[c]);
+        QCOMPARE(Q(g.TestoCosto()), costo);
+        QCOMPARE(Q(g.Riepilogo()), riepilogo);
+        QCOMPARE(qint64(g.CostoColonna().decimillesimi), costoColonna);
+        QCOMPARE(g.RuotaSelezionata(), opzione < 0 ? 0 : opzione + 1);
+    }
+
+    void tagliSenzaClasseNonContano() {
+        ImpostazioniGioco g;
+        g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(2) + 4, true);
+        QCOMPARE(Q(g.TestoCosto()), QString("0,00"));
+        QCOMPARE(Q(g.TestoPuntata(2)), QString("0,00"));
+        g.ImpostaClasse(2, true);
+        QCOMPARE(Q(g.TestoCosto()), QString("1,00"));
+        QCOMPARE(Q(g.TestoPuntata(2)), QString("1"));
+        QCOMPARE(g.CalcolaPuntata(), Valuta{10000});
+    }
+
+    // A saved system writes labels that need not match the boxes; they stay until a click.
+    void etichetteDaFileFinoAlClick() {
+        ImpostazioniGioco g;
+        Spunta(g, 1, {4});
+        g.ImpostaTestoPuntata(1, "2,5");
+        QCOMPARE(g.Puntata(1), 2.5);
+        QCOMPARE(qint64(g.CostoColonna().decimillesimi), qint64(25000));
+        QCOMPARE(Q(g.Riepilogo()), QString("Tutte le ruote, , Ambo €  2.5, , , "));
+        g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(1) + 3, true);
+        QCOMPARE(Q(g.TestoPuntata(1)), QString("1,5"));
+        // Setting a box to the value it already has runs no reaction.
+        g.ImpostaTestoPuntata(1, "7");
+        g.ImpostaClasse(1, true);
+        QCOMPARE(Q(g.TestoPuntata(1)), QString("7"));
+        g.ImpostaTestoPuntata(1, "rotto");
+        QCOMPARE(g.Puntata(1), 0.0);
+    }
+
+    void opzioniRuota() {
+        ImpostazioniGioco g;
+        QCOMPARE(g.RuotaSelezionata(), 12);
+        g.ImpostaOpzione(3, true);
+        QCOMPARE(g.RuotaSelezionata(), 4);
+        QVERIFY(!g.Opzione(11));
+        g.ImpostaOpzione(5, false); // not the selected one: nothing changes
+        QCOMPARE(g.RuotaSelezionata(), 4);
+        g.ImpostaOpzione(3, false);
+        QCOMPARE(g.RuotaSelezionata(), 0);
+    }
+
+    void attivazione_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<bool>>("abilitate");
+        QTest::newRow("k 0") << 0 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("k 2") << 2 << QList<bool>{true, true, false, false, false};
+        QTest::newRow("k 3") << 3 << QList<bool>{true, true, true, false, false};
+        QTest::newRow("k 4") << 4 << QList<bool>{true, true, true, true, false};
+        QTest::newRow("k 10") << 10 << QList<bool>{true, true, true, true, true};
+    }
+    void attivazione() {
+        QFETCH(int, k);
+        QFETCH(QList<bool>, abilitate);
+        ImpostazioniGioco g;
+        g.Attiva(k);
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(g.Abilitata(c), abilitate[c]);
+    }
+
+    // A Terno ticked at k = 5 stays ticked and counted after a development with k = 2.
+    void classeDisabilitataContaAncora() {
+        ImpostazioniGioco g;
+        g.Attiva(5);
+        Spunta(g, 2, {4});
+        g.Attiva(2);
+        QVERIFY(!g.Abilitata(2));
+        QVERIFY(g.Classe(2));
+        QCOMPARE(g.CalcolaPuntata(), Valuta{10000});
+        // Estratto, once enabled, stays enabled.
+        g.Attiva(0);
+        QVERIFY(g.Abilitata(0));
+    }
+
+    void limiti_data() {
+        QTest::addColumn<double>("totale");
+        QTest::addColumn<qint64>("condizionate");
+        QTest::addColumn<int>("ok");
+        QTest::addColumn<int>("vincite");
+        const int v = int(EsitoPuntata::Valida), meno = int(EsitoPuntata::InferioreAlMinimo),
+                  piu = int(EsitoPuntata::SuperioreAlMassimo);
+        QTest::newRow("1 con colonne") << 1.0 << qint64(5) << v << v;
+        QTest::newRow("200 con colonne") << 200.0 << qint64(5) << v << v;
+        QTest::newRow("0,95 con colonne") << 0.95 << qint64(1) << meno << meno;
+        QTest::newRow("200,05 con colonne") << 200.05 << qint64(1) << piu << piu;
+        QTest::newRow("0,95 senza colonne") << 0.95 << qint64(0) << v << meno;
+        QTest::newRow("200,05 senza colonne") << 200.05 << qint64(0) << v << piu;
+        QTest::newRow("0 senza colonne") << 0.0 << qint64(0) << v << meno;
+    }
+    void limiti() {
+        QFETCH(double, totale);
+        QFETCH(qint64, condizionate);
+        QFETCH(int, ok);
+        QFETCH(int, vincite);
+        QCOMPARE(int(VerificaPuntataOk(Valuta::DaDouble(totale), condizionate)), ok);
+        QCOMPARE(int(VerificaPuntataVincite(Valuta::DaDouble(totale))), vincite);
+    }
+
+    void vincitePossibili_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<bool>("spuntata");
+        QTest::addColumn<double>("puntata");
+        QTest::addColumn<bool>("tutte");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("bari cinquina k5") << 5 << 5 << true << 1.0 << false << "5.520.000,00";
+        QTest::newRow("tutte cinquina k5") << 5 << 5 << true << 1.0 << true << "552.000,00";
+        QTest::newRow("estratto k3") << 1 << 3 << true << 1.0 << false << "3,44";
+        QTest::newRow("quaterna k3") << 4 << 3 << true << 1.0 << false << "-";
+        QTest::newRow("cinquina k3") << 5 << 3 << true << 5.0 << false << "-";
+        QTest::newRow("non spuntata") << 2 << 3 << false << 1.0 << false << "-";
+        QTest::newRow("puntata zero") << 2 << 3 << true << 0.0 << false << "-";
+        QTest::newRow("k 0") << 1 << 0 << true << 1.0 << false << "-";
+        QTest::newRow("ambo k3 83,3") << 2 << 3 << true << 1.5 << false << "114,95";
+        QTest::newRow("quaterna k9 952") << 4 << 9 << true << 0.05 << true << "4,38";
+        QTest::newRow("quaterna k10 571") << 4 << 10 << true << 2.0 << false << "1.050,64";
+    }
+    void vincitePossibili() {
+        QFETCH(int, classe);
+        QFETCH(int, k);
+        QFETCH(bool, spuntata);
+        QFETCH(double, puntata);
+        QFETCH(bool, tutte);
+        QFETCH(QString, testo);
+        QCOMPARE(Q(TestoVincitaNetta(VincitaLorda(classe, k, spuntata, puntata, tutte))), testo);
+    }
+
+    void quoteEsatte() {
+        QCOMPARE(*QuoteVincita(2, 3), 83.3);
+        QCOMPARE(*QuoteVincita(4, 9), 952.0);
+        QCOMPARE(*QuoteVincita(4, 10), 571.0);
+        QCOMPARE(*QuoteVincita(5, 7), 285714.29);
+        int voci = 0;
+        for (int c = 1; c <= 5; ++c)
+            for (int k = 0; k <= 12; ++k)
+                if (QuoteVincita(c, k)) ++voci;
+        QCOMPARE(voci, 39);
+        QVERIFY(!QuoteVincita(3, 2));
+        QVERIFY(!QuoteVincita(1, 11));
+    }
+};
+
+BRENNAR_TEST(TestImpostazioniGioco);
+#include "TestImpostazioniGioco.moc"
