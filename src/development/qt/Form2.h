@@ -1,0 +1,65 @@
+#pragma once
+// The play-settings window "Selezione tipo di giocata/puntata": wheel, bet classes and
+// stakes. Its model is the only store of the play settings; readers reach it through the
+// window registry, which creates the window hidden with its defaults on first touch.
+#include "development/ImpostazioniGioco.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class Form2 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Form2(QWidget *genitore = nullptr);
+
+    const ImpostazioniGioco &Impostazioni() const { return modello_; }
+    int RuotaSelezionata() const { return modello_.RuotaSelezionata(); }
+
+    // Writers from outside (opening a system, forecast suggestions). Class and denomination
+    // boxes run their click reaction when their value changes, as a click would.
+    void ImpostaOpzione(int i, bool selezionata);
+    void ImpostaClasse(int classe, bool spuntata);
+    void ImpostaTaglio(int taglio, bool spuntato);
+    void ImpostaTestoPuntata(int classe, const QString &testo);
+
+    // The stake label of a class read as a number.
+    double Puntata(int classe) const { return modello_.Puntata(classe); }
+
+  public Q_SLOTS:
+    void reject() override {} // no way out but OK
+
+  protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
+    void Attivazione();
+    void AggiornaVista();
+    void ClickOk();
+    void ClickVincitePossibili();
+    void Scarta();
+    // OK's writes on the main window: the play summary and the cost panel.
+    void ScriviRiepilogoEPannello(const QString &riepilogo);
+
+    ImpostazioniGioco modello_;
+    QButtonGroup *gruppoRuote_ = nullptr;
+    std::array<QRadioButton *, ImpostazioniGioco::NumeroOpzioniRuota> opzioni_{};
+    std::array<QCheckBox *, ImpostazioniGioco::NumeroClassi> classi_{};
+    std::array<QLabel *, ImpostazioniGioco::NumeroClassi> etichette_{};
+    std::array<QCheckBox *, ImpostazioniGioco::NumeroTagli> tagli_{};
+    QLabel *lblCosto_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    QPushButton *vincite_ = nullptr;
+};
+
+// The chosen wheel (1..10 Bari..Venezia, 11 Nazionale, 12 Tutte le ruote), read from the
+// play-settings window, which is created hidden when it is not loaded.
+int RuotaSelezionata();

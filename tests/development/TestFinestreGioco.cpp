@@ -1,0 +1,183 @@
+#include "support/RegistroTest.h"
+
+#include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
+#include "development/qt/Form2.h"
+#include "development/qt/Form23.h"
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+template <class T> T *Controllo(QWidget *finestra, const QString &nome) {
+    T *w = finestra->findChild<T *>(nome);
+    if (!w) qFatal("control %s not found", qPrintable(nome));
+    return w;
+}
+void Clicca(QWidget *finestra, const QString &nome) {
+    Controllo<QAbstractButton>(finestra, nome)->click();
+}
+void Muovi(QWidget *w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+class TestFinestreGioco : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void init() {
+        MsgBox::ImpostaModoTest(true);
+        MsgBox::AzzeraTest();
+        Finestre::Scarica<Form2>();
+        Area().nNumeriColonna = 0;
+        Area().nCondizionate = 0;
+        Area().curCostoColonna = Valuta{};
+    }
+    void cleanup() {
+        Finestre::Scarica<Form2>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void predefiniteEAttivazione() {
+        Form2 *f = Finestre::Prendi<Form2>();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(RuotaSelezionata(), 12);
+        QVERIFY(Controllo<QRadioButton>(f, "Option1_11")->isChecked());
+        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("0,00"));
+        QCOMPARE(Controllo<QLabel>(f, "text3")->text(), QString("0,00"));
+        QCOMPARE(Controllo<QCheckBox>(f, "chkAmbo_64")->text(), QString("200"));
+        f->show();
+        for (int c = 0; c < 5; ++c)
+            QVERIFY(!Controllo<QCheckBox>(f, QString("Check%1").arg(c))->isEnabled());
+        f->hide();
+        Area().nNumeriColonna = 3;
+        f->show();
+        QVERIFY(Controllo<QCheckBox>(f, "Check0")->isEnabled());
+        QVERIFY(Controllo<QCheckBox>(f, "Check2")->isEnabled());
+        QVERIFY(!Controllo<QCheckBox>(f, "Check3")->isEnabled());
+        QVERIFY(!Controllo<QLabel>(f, "text3")->isEnabled());
+        QVERIFY(Controllo<QCheckBox>(f, "chkAmbo_30")->isEnabled()); // never disabled
+    }
+
+    void clickSuiControlli() {
+        Area().nNumeriColonna = 5;
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        Clicca(f, "Option1_0");
+        Clicca(f, "chkAmbo_4");
+        Clicca(f, "chkAmbo_3");
+        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("0,00"));
+        Clicca(f, "Check1");
+        QCOMPARE(Controllo<QLabel>(f, "text1")->text(), QString("1,5"));
+        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("1,50"));
+        QCOMPARE(RuotaSelezionata(), 1);
+        Clicca(f, "Check1");
+        QCOMPARE(Controllo<QLabel>(f, "text1")->text(), QString("0,00"));
+        QVERIFY(Controllo<QCheckBox>(f, "chkAmbo_4")->isChecked());
+    }
+
+    // With columns, a total outside 1..200 is refused and the window's choices are lost.
+    void okRifiutato() {
+        Area().nNumeriColonna = 5;
+        Area().nCondizionate = 4;
+        Area().curCostoColonna = Valuta{20000};
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        Clicca(f, "Option1_2");
+        Clicca(f, "Check1");
+        Clicca(f, "chkAmbo_3");
+        Clicca(f, "chkAmbo_2");
+        Clicca(f, "chkAmbo_1");
+        Clicca(f, "chkAmbo_0");
+        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("0,85"));
+        Clicca(f, "Command1");
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QString("L'importo totale di giocata non può essere inferiore di 1"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("Puntata non valida"));
+        QCOMPARE(int(MsgBox::Mostrati()[0].icona), int(MsgBox::Icona::Critico));
+        QVERIFY(!Finestre::Caricata<Form2>());
+        QCOMPARE(Area().curCostoColonna, Valuta{20000});
+        QCOMPARE(RuotaSelezionata(), 12);
+        QVERIFY(!Finestre::Prendi<Form2>()->Impostazioni().Classe(1));
+    }
+
+    void vincitePossibiliRifiutate() {
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        Clicca(f, "Command2");
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QString("La giocata non è valida deve essere di almeno 1 euro a scheda"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, MsgBox::TitoloProgramma());
+        QVERIFY(f->isVisible());
+        QVERIFY(!Finestre::Caricata<Form23>());
+    }
+
+    void vincitePossibili() {
+        Area().nNumeriColonna = 5;
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        Clicca(f, "Option1_0");
+        Clicca(f, "Check4");
+        Clicca(f, "chkAmbo_43"); // Cinquina 1,00
+        QStringList valori;
+        QTimer::singleShot(0, [&] {
+            Form23 *v = Finestre::Prendi<Form23>();
+            for (const char *n : {"Label5", "Label7", "Label8", "Label9", "Label12"})
+                valori << Controllo<QLabel>(v, n)->text();
+            Clicca(v, "Command1");
+        });
+        Clicca(f, "Command2");
+        QCOMPARE(valori, (QStringList{"5.520.000,00", "-", "-", "-", "-"}));
+        QVERIFY(!Finestre::Caricata<Form23>());
+        Clicca(f, "Option1_11");
+        QTimer::singleShot(0, [&] {
+            Form23 *v = Finestre::Prendi<Form23>();
+            valori = QStringList{Controllo<QLabel>(v, "Label5")->text()};
+            v->close(); // the close box discards it as OK does
+        });
+        Clicca(f, "Command2");
+        QCOMPARE(valori, QStringList{"552.000,00"});
+        QVERIFY(!Finestre::Caricata<Form23>());
+    }
+
+    void pulsantiAComparsa() {
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        auto *ok = Controllo<QPushButton>(f, "Command1");
+        auto *vincite = Controllo<QPushButton>(f, "Command2");
+        QVERIFY(!ok->isVisible());
+        Muovi(Controllo<QLabel>(f, "Label1"));
+        QVERIFY(ok->isVisible());
+        Muovi(ok);
+        QVERIFY(ok->isVisible());
+        Muovi(Controllo<QLabel>(f, "Label2"));
+        QVERIFY(vincite->isVisible());
+        Muovi(f->findChild<QWidget *>("Frame2"));
+        QVERIFY(!ok->isVisible());
+        QVERIFY(vincite->isVisible());
+        Muovi(f);
+        QVERIFY(!vincite->isVisible());
+    }
+
+    void escNonChiude() {
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        QTest::keyClick(f, Qt::Key_Escape);
+        f->close();
+        QVERIFY(f->isVisible());
+    }
+};
+
+BRENNAR_TEST(TestFinestreGioco);
+#include "TestFinestreGioco.moc"
