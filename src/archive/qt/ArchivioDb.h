@@ -1,7 +1,22 @@
 #pragma once
-// The draws archive archivio.db in the program folder: one SQLite connection for the run.
+// The draws archive archivio.db in the program folder: one SQLite connection for the run,
+// and the statements the program runs on it, as typed functions with bound parameters.
+//
+// Numbering and order of Estrazioni: ids are unique; a draw stored without id gets the
+// largest id + 1 (a freed newest id may be given again); deleting renumbers nothing, so
+// after a delete an id can be larger than the draw's position. Every read is in ascending
+// id, oldest draw first.
+//
+// Every function below but Apri/Aperto/Chiudi throws ErroreDatabase, with a description
+// for the user, when the archive is not open or a statement fails.
+#include "archive/Estrazione.h"
+#include "archive/Vincite.h"
+#include "platform/RecordSet.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace ArchivioDb {
 // Opens the archive, creating it with its schema when the file is missing. False with a
@@ -10,8 +25,48 @@ bool Apri(const QString &percorso, QString *errore);
 bool Aperto();
 // The open connection (invalid when the archive is not open).
 QSqlDatabase Database();
+// Its name, for record sets and navigators.
+QString NomeConnessione();
 // Closes the connection; errors are ignored.
 void Chiudi();
 // The archive's file name in the program folder.
 QString NomeFile();
+
+// Estrazioni.
+// All draws ("select * from estrazioni order by id").
+std::vector<Estrazione> Estrazioni();
+// The draws with id >= primo.
+std::vector<Estrazione> EstrazioniDaId(std::int32_t primo);
+// The draws with id <= ultimo.
+std::vector<Estrazione> EstrazioniFinoAId(std::int32_t ultimo);
+// The draws with primo <= id <= ultimo.
+std::vector<Estrazione> EstrazioniTraId(std::int32_t primo, std::int32_t ultimo);
+// Whether a draw of that date is stored.
+bool EsisteData(std::chrono::year_month_day data);
+std::int64_t NumeroEstrazioni();
+// The newest draw (largest id), if any.
+std::optional<Estrazione> UltimaEstrazione();
+// Stores a draw: with its id when e.id > 0, otherwise with the largest id + 1. Refuses a
+// draw that ErroreEstrazione refuses. Returns the id stored.
+std::int32_t AggiungiEstrazione(const Estrazione &e);
+// Deletes the draw with that id (no other draw changes); false when there was none.
+bool CancellaEstrazione(std::int32_t id);
+
+// EstrazioniTMP, the staging table of the web update.
+// The staged draws in ascending id ("select * from EstrazioniTMP").
+std::vector<Estrazione> EstrazioniStaging();
+// From the highest staging id down ("select * from estrazionitmp order by id desc").
+std::vector<Estrazione> EstrazioniStagingDiscendenti();
+std::int64_t NumeroStaging();
+// The largest staging id, 0 when the table is empty.
+std::int32_t UltimoIdStaging();
+// Stages a draw, as AggiungiEstrazione does.
+std::int32_t AggiungiStaging(const Estrazione &e);
+// Empties the staging table in one transaction.
+void SvuotaStaging();
+
+// Vincite.
+Vincite LeggiVincite();
+// Adds the outcome of a check to the tally in one update.
+void AggiungiVincite(const Vincite &esito);
 } // namespace ArchivioDb

@@ -18,10 +18,9 @@ const QStringList &CampiNumeri() {
 
 namespace {
 QString TabellaEstrazioni(const QString &nome) {
-    QStringList colonne{
-        QStringLiteral("id INTEGER PRIMARY KEY"),
-        QStringLiteral(
-            "data TEXT NOT NULL CHECK (data GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')")};
+    QStringList colonne{QStringLiteral("id INTEGER PRIMARY KEY"),
+                        // date(x, '+0 days') gives back the same text only for a valid ISO date.
+                        QStringLiteral("data TEXT NOT NULL CHECK (data IS date(data, '+0 days'))")};
     for (const QString &c : CampiNumeri()) {
         const bool nazionale = c.startsWith(QStringLiteral("Nazionale"));
         colonne << QStringLiteral("%1 INTEGER%2 CHECK (%1 BETWEEN 1 AND 90)")
@@ -33,15 +32,16 @@ QString TabellaEstrazioni(const QString &nome) {
 } // namespace
 
 QStringList Creazione() {
-    return {
-        TabellaEstrazioni(QStringLiteral("Estrazioni")),
-        QStringLiteral("CREATE INDEX Estrazioni_data ON Estrazioni(data)"),
-        TabellaEstrazioni(QStringLiteral("EstrazioniTMP")),
-        QStringLiteral(
-            "CREATE TABLE Vincite (id INTEGER PRIMARY KEY, cinquine INTEGER NOT NULL DEFAULT 0, "
-            "quaterne INTEGER NOT NULL DEFAULT 0, terni INTEGER NOT NULL DEFAULT 0, "
-            "ambi INTEGER NOT NULL DEFAULT 0, estratti INTEGER NOT NULL DEFAULT 0, "
-            "sommavinta REAL NOT NULL DEFAULT 0, sommaspesa REAL NOT NULL DEFAULT 0) STRICT"),
-        QStringLiteral("INSERT INTO Vincite (id) VALUES (1)")};
+    return {TabellaEstrazioni(QStringLiteral("Estrazioni")),
+            QStringLiteral("CREATE INDEX Estrazioni_data ON Estrazioni(data)"),
+            TabellaEstrazioni(QStringLiteral("EstrazioniTMP")),
+            QStringLiteral(
+                "CREATE TABLE Vincite (id INTEGER PRIMARY KEY CHECK (id = 1), "
+                "cinquine INTEGER NOT NULL DEFAULT 0, quaterne INTEGER NOT NULL DEFAULT 0, "
+                "terni INTEGER NOT NULL DEFAULT 0, ambi INTEGER NOT NULL DEFAULT 0, "
+                "estratti INTEGER NOT NULL DEFAULT 0, sommavinta INTEGER NOT NULL DEFAULT 0, "
+                "sommaspesa INTEGER NOT NULL DEFAULT 0) STRICT"),
+            QStringLiteral("INSERT INTO Vincite (id) VALUES (1)"),
+            QStringLiteral("PRAGMA user_version = %1").arg(Versione)};
 }
 } // namespace SchemaArchivio
