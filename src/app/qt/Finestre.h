@@ -11,13 +11,15 @@ template <class T> QPointer<T> &Istanza() {
     return istanza;
 }
 
-template <class T> bool Caricata() { return !Istanza<T>().isNull(); }
+template <class T> bool Caricata() {
+    return !Istanza<T>().isNull();
+}
 
 template <class T> T *Prendi() {
     QPointer<T> &p = Istanza<T>();
     if (p.isNull()) {
         p = new T();
-        if constexpr (requires(T &t) { t.Form_Load(); }) p->Form_Load();
+        if constexpr (requires(T & t) { t.Form_Load(); }) p->Form_Load();
     }
     return p.data();
 }
@@ -27,7 +29,7 @@ template <class T> void Scarica() {
     if (p.isNull()) return;
     T *finestra = p.data();
     p.clear();
-    if constexpr (requires(T &t) { t.Form_Unload(); }) finestra->Form_Unload();
+    if constexpr (requires(T & t) { t.Form_Unload(); }) finestra->Form_Unload();
     finestra->hide();
     delete finestra;
 }

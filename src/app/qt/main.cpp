@@ -1,8 +1,10 @@
 // Brennar: develops Lotto forecasts into systems of columns.
+#include "Finestre.h"
+#include "Form1.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
 
 int main(int argc, char **argv) {
@@ -15,8 +17,13 @@ int main(int argc, char **argv) {
     if (traduttore.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traduttore);
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("BRENNAR 2.0 - sistema non salvato"));
-    finestra.show();
-    return app.exec();
+    // The program ends only through its exit, which asks to save first.
+    app.setQuitOnLastWindowClosed(false);
+
+    // Loading the main window runs the start-up: splash, workspace, archive.
+    Form1 *form1 = Finestre::Prendi<Form1>();
+    form1->show();
+    const int esito = app.exec();
+    Finestre::Scarica<Form1>();
+    return esito;
 }

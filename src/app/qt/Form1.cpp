@@ -1,0 +1,400 @@
+#include "Form1.h"
+
+#include "Aggiornamento.h"
+#include "ComandiSistema.h"
+#include "Finestre.h"
+#include "app/AreaDiLavoro.h"
+#include "archive/qt/ArchivioDb.h"
+#include "frmSplash.h"
+#include "platform/MsgBox.h"
+#include "platform/Vb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+// The toolbar's height: the controls' places are given from the top of the client area,
+// toolbar included.
+constexpr int AltezzaToolbar = 660;
+const QColor Sfondo(0xF4, 0xE7, 0xD7);
+const QColor Arancio(0xFF, 0x80, 0x00);
+
+std::function<void()> &Terminazione() {
+    static std::function<void()> f;
+    return f;
+}
+
+void Posiziona(QWidget *w, int sinistra, int alto, int larghezza, int altezza) {
+    PosizionaTwips(w, sinistra, alto - AltezzaToolbar, larghezza, altezza);
+}
+
+void ColoreTesto(QWidget *w, const QColor &c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+void ColoreSfondo(QWidget *w, const QColor &c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+QLabel *Etichetta(QWidget *genitore, const char *nome, const QString &testo) {
+    auto *l = new QLabel(testo, genitore);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton *Pulsante(QWidget *genitore, const char *nome, const QString &testo) {
+    auto *b = new QPushButton(testo, genitore);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    return b;
+}
+
+// A rounded box with its heading.
+QFrame *Riquadro(QWidget *genitore, const char *nome, const QColor &colore, int sinistra, int alto,
+                 int larghezza, int altezza) {
+    auto *f = new QFrame(genitore);
+    f->setObjectName(QString::fromLatin1(nome));
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid #808080;"
+                                    " border-radius: 10px; }")
+                         .arg(f->objectName(), colore.name()));
+    Posiziona(f, sinistra, alto, larghezza, altezza);
+    return f;
+}
+} // namespace
+
+QString Form1::TitoloNonSalvato() {
+    return QStringLiteral("BRENNAR 2.0 - sistema non salvato");
+}
+QString Form1::TitoloSenzaNome() {
+    return QStringLiteral("BRENNAR 2.0 -  sistema senza nome");
+}
+QString Form1::TitoloSistema(const QString &nomeFile) {
+    return QStringLiteral("BRENNAR 2.0 -  SISTEMA: ") + nomeFile;
+}
+QString Form1::TestoVersione() {
+    return QStringLiteral(BRENNAR_VERSIONE);
+}
+
+void Form1::ImpostaTerminazionePerTest(std::function<void()> termina) {
+    Terminazione() = std::move(termina);
+}
+
+Form1::Form1(QWidget *genitore) : QMainWindow(genitore) {
+    setObjectName(QStringLiteral("Form1"));
+    // Sizable, but without a maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Sfondo);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    CreaBarre();
+    CreaControlli();
+
+    Timer4_ = new QTimer(this);
+    Timer4_->setObjectName(QStringLiteral("Timer4"));
+    Timer6_ = new QTimer(this);
+    Timer6_->setObjectName(QStringLiteral("Timer6"));
+    Timer6_->setSingleShot(true);
+    Timer6_->setInterval(5000);
+    connect(Timer6_, &QTimer::timeout, this, &Form1::Timer6_Timer);
+
+    resize(TwipsInPixel(13560), TwipsInPixel(10260));
+    if (QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreaBarre() {
+    // The menus and the toolbar's keyed buttons; for now the exit only.
+    auto *menuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    menuFile->setObjectName(QStringLiteral("File"));
+    QAction *uscita = menuFile->addAction(QStringLiteral("&Uscita"));
+    uscita->setObjectName(QStringLiteral("Uscita"));
+    connect(uscita, &QAction::triggered, this, &Form1::Esci);
+
+    Toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setFloatable(false);
+    Toolbar1_->setFixedHeight(TwipsInPixel(AltezzaToolbar));
+    Toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
+    Toolbar1_->setCursor(Qt::PointingHandCursor);
+    QAction *chiaveUscita = Toolbar1_->addAction(QStringLiteral("uscita"));
+    chiaveUscita->setObjectName(QStringLiteral("Toolbar1_uscita"));
+    chiaveUscita->setToolTip(QStringLiteral("esce dal programma"));
+    connect(chiaveUscita, &QAction::triggered, this, &Form1::Esci);
+
+    StatusBar1_ = statusBar();
+    StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1_->setSizeGripEnabled(true);
+    for (int i = 0; i < 3; ++i) {
+        auto *l = new QLabel(StatusBar1_);
+        l->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
+        l->setTextFormat(Qt::PlainText);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        StatusBar1_->addWidget(l, 1);
+        pannelli_[static_cast<std::size_t>(i)] = l;
+    }
+}
+
+void Form1::CreaControlli() {
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("areaForm1"));
+    setCentralWidget(area_);
+
+    // Title and its shadow, offset by 30 twips: the shadow first, so it lies below.
+    const QFont titolo = CarattereVb(QStringLiteral("MS Sans Serif"), 30);
+    QLabel *Label7 = Etichetta(area_, "Label7", QStringLiteral("Brennar 2.0"));
+    Label7->setFont(titolo);
+    ColoreTesto(Label7, QColor(0x40, 0x40, 0x40));
+    Posiziona(Label7, 630, 750, 4575, 735);
+    QLabel *Label6 = Etichetta(area_, "Label6", QStringLiteral("Brennar 2.0"));
+    Label6->setFont(titolo);
+    ColoreTesto(Label6, Arancio);
+    Posiziona(Label6, 600, 720, 4575, 615);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblVersion_ = Etichetta(area_, "lblVersion", QString());
+    ColoreTesto(lblVersion_, Arancio);
+    Posiziona(lblVersion_, 4680, 1080, 855, 255);
+
+    QLabel *Label4 = Etichetta(area_, "Label4", QStringLiteral("PRONOSTICO"));
+    Label4->setFont(CarattereVb(QStringLiteral("Arial Narrow"), 14.25, true, true));
+    Posiziona(Label4, 480, 1680, 2415, 375);
+
+    QLabel *Label1 = Etichetta(area_, "Label1", QStringLiteral("Numeri scelti:"));
+    Label1->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    Posiziona(Label1, 3960, 1680, 1335, 255);
+
+    Label2_ = Etichetta(area_, "Label2", QStringLiteral("0"));
+    Label2_->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 11.25, true));
+    Label2_->setAlignment(Qt::AlignCenter);
+    Label2_->setFrameShape(QFrame::Box);
+    Posiziona(Label2_, 5400, 1590, 615, 375);
+
+    // The board: 10 rows of 9 buttons, neighbours overlapping by 50 twips.
+    Frame1_ = new QFrame(area_);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    Posiziona(Frame1_, 360, 2040, 5655, 6135);
+    txtNoFocus_ = new QLineEdit(Frame1_);
+    txtNoFocus_->setObjectName(QStringLiteral("txtNoFocus"));
+    PosizionaTwips(txtNoFocus_, 120, 5760, 375, 285);
+    const QFont numeri = CarattereVb(QStringLiteral("Times New Roman"), 12, true);
+    for (int i = 0; i < 90; ++i) {
+        auto *b = new QPushButton(QString::number(i + 1), Frame1_);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setFont(numeri);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoFillBackground(true);
+        PosizionaTwips(b, 120 + 600 * (i % 9), 600 * (i / 9), 650, 650);
+        Command1_[static_cast<std::size_t>(i)] = b;
+    }
+
+    // Development.
+    Riquadro(area_, "Shape2", QColor(0xDC, 0xCF, 0x32), 6480, 2280, 1935, 1215);
+    QLabel *Label12 = Etichetta(area_, "Label12", QStringLiteral("SISTEMA"));
+    QPushButton *Command3 = Pulsante(area_, "Command3", QStringLiteral("SVILUPPA"));
+    Posiziona(Label12, 6480, 2340, 1935, 285);
+    Posiziona(Command3, 6660, 2700, 1575, 495);
+
+    // Listing and reduction.
+    Riquadro(area_, "Shape1", QColor(0xEF, 0xB1, 0x30), 6480, 3840, 1935, 2415);
+    QLabel *Label11 = Etichetta(area_, "Label11", QStringLiteral("GIOCATE IN MEMORIA"));
+    QPushButton *Command7 = Pulsante(area_, "Command7", QStringLiteral("VISUALIZZA"));
+    QPushButton *Command8 = Pulsante(area_, "Command8", QStringLiteral("RIDUCI"));
+    Posiziona(Label11, 6480, 3900, 1935, 495);
+    Posiziona(Command7, 6660, 4500, 1575, 495);
+    Posiziona(Command8, 6660, 5340, 1575, 495);
+
+    // Checking.
+    Riquadro(area_, "Shape3", QColor(0xFF, 0x80, 0x80), 6480, 6600, 1935, 1095);
+    QLabel *Label16 = Etichetta(area_, "Label16", QStringLiteral("GIOCATE VINCENTI"));
+    QPushButton *Command6 = Pulsante(area_, "Command6", QStringLiteral("SPOGLIO"));
+    Posiziona(Label16, 6480, 6660, 1935, 285);
+    Posiziona(Command6, 6660, 7020, 1575, 495);
+
+    for (QLabel *l : {Label12, Label11, Label16}) {
+        l->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+    }
+
+    // The grid and its row count.
+    QLabel *Label3 = Etichetta(area_, "Label3", QStringLiteral("N.Giocate:"));
+    Label3->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    Posiziona(Label3, 9000, 1440, 1215, 255);
+    ListaCol_ = Etichetta(area_, "ListaCol", QStringLiteral("0"));
+    ListaCol_->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    Posiziona(ListaCol_, 10320, 1440, 1575, 255);
+
+    auto *griglia = new QTableView(area_);
+    griglia->setObjectName(QStringLiteral("MSFlexGrid1"));
+    griglia->horizontalHeader()->hide();
+    griglia->verticalHeader()->hide();
+    griglia->setCursor(Qt::PointingHandCursor);
+    Posiziona(griglia, 9000, 1800, 4095, 6255);
+    MSFlexGrid1_ = griglia;
+
+    auto *ProgressBar1 = new QProgressBar(area_);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    Posiziona(ProgressBar1, 9000, 8040, 4095, 375);
+
+    QPushButton *Command9 = Pulsante(area_, "Command9", QStringLiteral("Aggiungi"));
+    QPushButton *Command5 = Pulsante(area_, "Command5", QStringLiteral("Elimina"));
+    Posiziona(Command9, 9000, 8400, 1095, 375);
+    Posiziona(Command5, 12000, 8400, 1095, 375);
+
+    // Play settings.
+    QLabel *Label5 = Etichetta(area_, "Label5", QStringLiteral("Tipo di giocata"));
+    Label5->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    ColoreTesto(Label5, QColor(0x00, 0x00, 0xC0));
+    Posiziona(Label5, 360, 8400, 2415, 255);
+    Command2_ = Pulsante(area_, "Command2", QStringLiteral("Non selezionata"));
+    ColoreSfondo(Command2_, QColor(0xFF, 0xE0, 0xC0));
+    Posiziona(Command2_, 360, 8760, 5535, 495);
+}
+
+void Form1::Form_Load() {
+    // The version check waits its seconds from here (and never runs inside modal work).
+    Timer6_->start();
+
+    // 1. The splash, until it closes itself.
+    Finestre::Prendi<frmSplash>()->exec();
+    Finestre::Scarica<frmSplash>();
+
+    // 2-6. Panels, workspace, flags, caption.
+    ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
+    ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
+    ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    AreaDiLavoro &a = Area();
+    a.curCostoColonna = Valuta{};
+    a.nEsitiValutati = 0;
+    a.nCondizionate = 0;
+    a.nIntegrali = 0;
+    if (auto *griglia = qobject_cast<QTableView *>(MSFlexGrid1_))
+        griglia->setColumnWidth(0, TwipsInPixel(3580));
+    a.bPercentualiCalcolate = false;
+    a.bSistemaNuovo = false;
+    a.bSistemaSalvato = true;
+    if (auto *salva = findChild<QAction *>(QStringLiteral("Salva"))) salva->setEnabled(false);
+    setWindowTitle(TitoloNonSalvato());
+
+    // 7. The archive; a failure skips the remaining steps and the program runs on.
+    QString errore;
+    if (!ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore)) {
+        MsgBox::MostraErrore(errore, this);
+        return;
+    }
+
+    // 8. The placeholder table (no memory until rows arrive) and no fixed numbers.
+    a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 2);
+    a.aFisse.Svuota();
+
+    // 10. The version.
+    lblVersion_->setText(TestoVersione());
+}
+
+void Form1::ImpostaPannello(int pannello, const QString &testo) {
+    if (pannello < 1 || pannello > 3) return;
+    pannelli_[static_cast<std::size_t>(pannello - 1)]->setText(testo);
+}
+
+QString Form1::Pannello(int pannello) const {
+    if (pannello < 1 || pannello > 3) return QString();
+    return pannelli_[static_cast<std::size_t>(pannello - 1)]->text();
+}
+
+void Form1::ImpostaRiepilogoGiocata(const QString &testo) {
+    Command2_->setText(testo);
+}
+
+QString Form1::RiepilogoGiocata() const {
+    return Command2_->text();
+}
+
+void Form1::ImpostaCursoreOccupato(bool occupato) {
+    if (occupato) {
+        for (QWidget *w : {static_cast<QWidget *>(this), MSFlexGrid1_,
+                           static_cast<QWidget *>(Frame1_), static_cast<QWidget *>(Toolbar1_)})
+            w->setCursor(Qt::WaitCursor);
+        return;
+    }
+    unsetCursor();
+    Frame1_->unsetCursor();
+    MSFlexGrid1_->setCursor(Qt::PointingHandCursor);
+    Toolbar1_->setCursor(Qt::PointingHandCursor);
+}
+
+void Form1::ImpostaInputAbilitato(bool abilitato) {
+    area_->setEnabled(abilitato);
+    menuBar()->setEnabled(abilitato);
+    Toolbar1_->setEnabled(abilitato);
+}
+
+void Form1::Timer6_Timer() {
+    // Never inside an engine's run or a modal window (the check may end the program):
+    // wait until both are over.
+    if (Area().bMotoreInCorso || QApplication::activeModalWidget()) {
+        Timer6_->start(500);
+        return;
+    }
+    ControllaAggiornamento();
+}
+
+void Form1::Esci() {
+    if (inUscita_) return;
+    inUscita_ = true;
+    if (!Area().bSistemaSalvato &&
+        MsgBox::Mostra(QStringLiteral("Vuoi salvare il sistema ?"), QStringLiteral("ATTENZIONE"),
+                       MsgBox::Icona::Avviso, MsgBox::Pulsanti::SiNo,
+                       this) == MsgBox::Risposta::Si) {
+        // Whatever the save does, a cancel included, the exit goes on.
+        SalvaConNome();
+    }
+    ChiudiArchivio();
+    Timer6_->stop();
+    Timer4_->stop();
+    if (Terminazione()) {
+        Terminazione()();
+        return;
+    }
+    // Ends every running event loop at once, nested ones (a modal window) included.
+    QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent *evento) {
+    Esci();
+    evento->accept();
+}
+
+void ChiudiArchivio() {
+    // The archive window (Form3) and the check window (Form6) hold record sets on the
+    // archive: they are unloaded here, before the archive closes, once they exist.
+    ArchivioDb::Chiudi();
+}
