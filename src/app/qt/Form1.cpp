@@ -1,7 +1,7 @@
 #include "Form1.h"
 
-#include "Aggiornamento.h"
 #include "ComandiSistema.h"
+#include "ControlloVersione.h"
 #include "Finestre.h"
 #include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
@@ -364,7 +364,9 @@ void Form1::Timer6_Timer() {
         Timer6_->start(500);
         return;
     }
-    ControllaAggiornamento();
+    ControlloVersione &controllo = ControlloVersione::DelProgramma();
+    controllo.genitore = this;
+    controllo.ControllaAggiornamento();
 }
 
 void Form1::Esci() {

@@ -1,6 +1,6 @@
 #include "frmAbout.h"
 
-#include "PulsanteAComparsa.h"
+#include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
 
 #include <QFrame>
@@ -74,7 +74,10 @@ frmAbout::frmAbout(QWidget *genitore)
     Label2_->setAlignment(Qt::AlignCenter);
     PosizionaTwips(Label2_, 3840, 3840, 1095, 375);
 
-    new PulsanteAComparsa(cmdOK_, Label2_, {this});
+    cmdOK_->hide();
+    auto *comparsa = new PulsanteAComparsa(this);
+    comparsa->AlPassaggio(Label2_, {cmdOK_});
+    comparsa->AlPassaggio(this, {}, {cmdOK_});
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *evento) {
