@@ -1,0 +1,79 @@
+#include "SalvataggioSistema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+bool Scrivi(const QString &percorso, QString &errore,
+            const std::function<FileSistema::Esito(const FileSistema::ScriviByte &)> &scrivi) {
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errore =
+            QStringLiteral("Impossibile creare il file %1: %2").arg(percorso, file.errorString());
+        return false;
+    }
+    QString erroreScrittura;
+    const FileSistema::Esito esito = scrivi([&](const char *dati, std::int64_t quanti) {
+        if (file.write(dati, quanti) == quanti) return true;
+        erroreScrittura = file.errorString();
+        return false;
+    });
+    if (!esito) {
+        file.cancelWriting();
+        errore = QString::fromStdString(esito.errore);
+        if (!erroreScrittura.isEmpty()) errore += QStringLiteral(": ") + erroreScrittura;
+        return false;
+    }
+    if (!file.commit()) {
+        errore = QStringLiteral("Errore di I/O sul file %1: %2").arg(percorso, file.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+namespace SalvataggioSistema {
+bool Salva(const QString &percorso, const IstantaneaSistema &sistema, QString &errore) {
+    return Scrivi(percorso, errore, [&](const FileSistema::ScriviByte &destinazione) {
+        return FileSistema::Scrivi(sistema, destinazione);
+    });
+}
+
+bool Salva(const QString &percorso, const AreaDiLavoro &area, const DatiFinestreSistema &finestre,
+           const SorgenteRighe &righe, QString &errore) {
+    return Scrivi(percorso, errore, [&](const FileSistema::ScriviByte &destinazione) {
+        return FileSistema::Scrivi(area, finestre, righe, destinazione);
+    });
+}
+
+bool Apri(const QString &percorso, IstantaneaSistema &sistema, QString &errore,
+          const Avanzamento &avanzamento) {
+    QFile file(percorso);
+    if (!QFileInfo(percorso).isFile()) {
+        errore = QStringLiteral("Impossibile trovare il file %1").arg(percorso);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        errore =
+            QStringLiteral("Impossibile aprire il file %1: %2").arg(percorso, file.errorString());
+        return false;
+    }
+    const qint64 dimensione = file.size();
+    const FileSistema::LeggiByte sorgente = [&](char *dest, std::int64_t massimo) {
+        return static_cast<std::int64_t>(file.read(dest, massimo));
+    };
+    FileSistema::Avanzamento passo;
+    if (avanzamento)
+        passo = [&](std::uint64_t posizione) {
+            avanzamento(static_cast<qint64>(posizione), dimensione);
+        };
+    const FileSistema::Esito esito =
+        FileSistema::Leggi(sorgente, static_cast<std::uint64_t>(dimensione), sistema, passo);
+    if (!esito) {
+        errore = QString::fromStdString(esito.errore);
+        return false;
+    }
+    return true;
+}
+} // namespace SalvataggioSistema
