@@ -1,7 +1,7 @@
 #include "ControlloVersione.h"
 
+#include "Form1.h"
 #include "app/ControlloVersioneRegole.h"
-#include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/MsgBox.h"
@@ -116,8 +116,9 @@ ControlloVersione::Esito ControlloVersione::Esegui() {
                        genitore) != MsgBox::Risposta::Si)
         return Esito::Rifiutato;
 
-    // The program ends whether the updater started or not; only the archive is closed.
-    ArchivioDb::Chiudi();
+    // The program ends whether the updater started or not; of the exit only the archive's
+    // closing runs (no save question).
+    ChiudiArchivio();
     avvia(ProgrammaAggiornamento());
     termina();
     return Esito::Accettato;
