@@ -39,8 +39,10 @@ Risposta Mostra(const QString &testo, const QString &titolo, Icona icona, Pulsan
     if (modoTest) {
         Mostrati().append({testo, titoloVero, icona, pulsanti});
         if (!Risposte().isEmpty()) return Risposte().dequeue();
-        return (pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla) ? Risposta::Si
-                                                                                 : Risposta::Ok;
+        return (pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ||
+                pulsanti == Pulsanti::SiNoPredefinitoNo)
+                   ? Risposta::Si
+                   : Risposta::Ok;
     }
     QMessageBox box(IconaQt(icona), titoloVero, testo, QMessageBox::NoButton,
                     genitore ? genitore : QApplication::activeWindow());
@@ -58,6 +60,10 @@ Risposta Mostra(const QString &testo, const QString &titolo, Icona icona, Pulsan
     case Pulsanti::SiNoAnnulla:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Pulsanti::SiNoPredefinitoNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -70,7 +76,7 @@ Risposta Mostra(const QString &testo, const QString &titolo, Icona icona, Pulsan
         break;
     }
     // Closed by Esc or the close box: the box's escape answer.
-    if (pulsanti == Pulsanti::SiNo) return Risposta::No;
+    if (pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoPredefinitoNo) return Risposta::No;
     return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
 }
 

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace MsgBox {
 enum class Icona { Nessuna, Informazione, Avviso, Critico, Domanda };
-enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+// SiNoPredefinitoNo: Yes and No with No as the default button.
+enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla, SiNoPredefinitoNo };
 enum class Risposta { Ok, Annulla, Si, No };
 
 // A box with no title shows the program's title.

@@ -1,3 +1,13 @@
 #include "Preimpostazioni.h"
 
-void PreimpostaCondizioni() {}
+#include "Form28.h"
+#include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
+
+void PreimpostaCondizioni() {
+    // The window stays hidden: it is loaded when it is not, and shows the presets next time.
+    Form28 *finestra = Finestre::Prendi<Form28>();
+    AreaDiLavoro &a = Area();
+    PreimpostaSchede(finestra->Stato(), a.aPronostico, a.nPronostico, a.nNumeriColonna, a.aFisse);
+    finestra->AggiornaVista();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The kinds of control the condition sheets are built from: number boxes that filter typed
+// keys and report when the focus leaves them, spin arrows, and toggle boxes.
+#include "conditions/RegoleCampi.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+class QToolButton;
+
+// A right-aligned number box driven by its row of the box rules. Its length limits only what
+// is typed or pasted: text written by the program is never cut (a QLineEdit maximum length
+// would cut it).
+class CasellaNumero : public QLineEdit {
+    Q_OBJECT
+  public:
+    CasellaNumero(Casella casella, QWidget *genitore);
+    Casella Identita() const { return casella_; }
+
+  Q_SIGNALS:
+    // The focus moved to another control of the window.
+    void lasciata();
+
+  protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+
+  private:
+    Casella casella_;
+};
+
+// The two arrows beside a number box. They take no focus, so the box keeps it while spun.
+class FrecceSpin : public QWidget {
+    Q_OBJECT
+  public:
+    FrecceSpin(const QString &nome, QWidget *genitore);
+    QToolButton *Su() const { return su_; }
+    QToolButton *Giu() const { return giu_; }
+
+  Q_SIGNALS:
+    void premuta(Freccia freccia);
+
+  protected:
+    void resizeEvent(QResizeEvent *evento) override;
+
+  private:
+    QToolButton *su_;
+    QToolButton *giu_;
+};
+
+// A check box drawn as a push button that stays pressed while ticked.
+QPushButton *CreaSpunta(QWidget *genitore, const QString &nome, const QString &testo);
