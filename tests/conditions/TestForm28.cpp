@@ -2,6 +2,7 @@
 
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
+#include "archive/qt/ArchivioDb.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/InputBox.h"
@@ -14,7 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -402,6 +405,52 @@ class TestForm28 : public QObject {
         Form28::Mostra();
         QCOMPARE(mostrata, 2);
         QVERIFY(Finestra() != primo);
+    }
+
+    // "Suggerisci" sets the range of the archive analysis, then the window is reloaded hidden
+    // at its opening state with the presets. Cancel leaves it open as it was.
+    void suggerisci() {
+        QTemporaryDir cartella;
+        QString errore;
+        QVERIFY2(ArchivioDb::Apri(cartella.filePath(QStringLiteral("archivio.db")), &errore),
+                 qPrintable(errore));
+        QSqlDatabase db = ArchivioDb::Database();
+        QVERIFY(db.transaction());
+        Estrazione e;
+        e.data = std::chrono::year(2020) / 1 / 1;
+        for (int w = 1; w <= 10; ++w)
+            for (int p = 1; p <= 5; ++p)
+                e.ImpostaNumero(w, p, static_cast<std::uint8_t>(5 * (w - 1) + p));
+        for (int i = 1; i <= 900; ++i) {
+            e.id = i;
+            ArchivioDb::AggiungiEstrazione(e);
+        }
+        QVERIFY(db.commit());
+
+        ClicSulTabellone({5, 12, 40});
+        Area().nEstrazioneDa = Area().nEstrazioneA = -1;
+        DentroLaFinestra([&] {
+            Form28 *f = Finestra();
+            Clicca("chkAttivo_4");
+            InputBox::AccodaAnnulla();
+            f->CliccaSuggerisci();
+            QVERIFY(f->isVisible());
+            QCOMPARE(Area().nEstrazioneDa, -1);
+            const InputBox::Mostrato chiesto = InputBox::Mostrati().last();
+            QCOMPARE(chiesto.testo, QStringLiteral("Numero ultime colonne da esaminare? (1-900)"));
+            QCOMPARE(chiesto.titolo, QStringLiteral("Numero colonne"));
+            QVERIFY(chiesto.predefinito.isEmpty());
+            InputBox::AccodaRisposta(QStringLiteral("100"));
+            f->CliccaSuggerisci();
+        });
+        Form28::Mostra();
+        ArchivioDb::Chiudi();
+        QCOMPARE(Area().nEstrazioneDa, 801);
+        QCOMPARE(Area().nEstrazioneA, 900);
+        QVERIFY(Finestre::Caricata<Form28>());
+        QVERIFY(!Finestra()->isVisible());
+        QVERIFY(!Finestra()->Stato().chkAttivo[4]);
+        QCOMPARE(Trova<QListWidget>("List1")->count(), 3);
     }
 
     // Views of three sheets, for comparing the layout by eye (BRENNAR_CATTURE names a folder).

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -647,9 +646,12 @@ void Form28::CliccaResetta() {
 
 void Form28::CliccaSuggerisci() {
     // Failures end the command silently and leave the window as it was.
-    QSqlQuery conta(ArchivioDb::Database());
-    if (!conta.exec(QStringLiteral("SELECT COUNT(*) FROM Estrazioni")) || !conta.next()) return;
-    const long long estrazioni = conta.value(0).toLongLong();
+    std::int64_t estrazioni = 0;
+    try {
+        estrazioni = ArchivioDb::NumeroEstrazioni();
+    } catch (const ErroreDatabase &) {
+        return;
+    }
     bool annullato = false;
     const QString risposta = InputBox::Chiedi(
         QStringLiteral("Numero ultime colonne da esaminare? (1-%1)").arg(estrazioni),
