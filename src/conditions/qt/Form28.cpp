@@ -241,7 +241,7 @@ QPushButton *Form28::Spunta(QWidget *genitore, const QString &nome, const QStrin
     connect(b, &QPushButton::clicked, this, [this, valore, fuoco](bool spuntata) {
         *valore = spuntata;
         AggiornaVista();
-        if (fuoco) Spostafuoco();
+        if (fuoco) SpostaFuoco();
     });
     return b;
 }
@@ -585,7 +585,7 @@ void Form28::AggiornaVista() {
     aggiornando_ = false;
 }
 
-void Form28::Spostafuoco() {
+void Form28::SpostaFuoco() {
     if (text1_->isVisible()) text1_->setFocus(Qt::OtherFocusReason);
 }
 

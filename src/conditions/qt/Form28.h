@@ -93,7 +93,7 @@ class Form28 : public QDialog {
     void CasellaConSpin(QWidget *genitore, Casella c, int x, int y, int larghezza);
     QListWidget *Lista(QWidget *genitore, const QString &nome, int *selezionata);
     void PulsantiEditore(QWidget *genitore, const std::array<const char *, 5> &nomi, int x, int y);
-    void Spostafuoco();
+    void SpostaFuoco();
     void AggiornaLista(QListWidget *lista, const std::vector<std::string> &righe, int selezionata);
 
     StatoSchede stato_;
