@@ -358,17 +358,20 @@ void FiltroCondizioni::Avanza(int d) {
     const int c = colonna_[ud - 1];
     s.presenti.Aggiungi(c);
     s.somma += c;
-    if (EPari(c)) {
-        ++s.pari;
-        ++s.seriePari;
-        s.serieDispari = 0;
-        s.maxPari = std::max(s.maxPari, s.seriePari);
-    } else {
-        ++s.dispari;
-        ++s.serieDispari;
-        s.seriePari = 0;
-        s.maxDispari = std::max(s.maxDispari, s.serieDispari);
-        if (d <= 5) s.segni = static_cast<std::uint8_t>(s.segni | (1u << (d - 1)));
+    const bool pari = EPari(c);
+    if (!pari && d <= 5) s.segni = static_cast<std::uint8_t>(s.segni | (1u << (d - 1)));
+    if (pariDispari_) {
+        if (pari) {
+            ++s.pari;
+            ++s.seriePari;
+            s.serieDispari = 0;
+            s.maxPari = std::max(s.maxPari, s.seriePari);
+        } else {
+            ++s.dispari;
+            ++s.serieDispari;
+            s.seriePari = 0;
+            s.maxDispari = std::max(s.maxDispari, s.serieDispari);
+        }
     }
     if (posizione_ && regola_[ud] && !consentiti_[ud].Contiene(c)) ++s.posizioniFallite;
     if (ritFrq_) {
@@ -376,20 +379,25 @@ void FiltroCondizioni::Avanza(int d) {
         s.frequenze += static_cast<float>(frequenze_[static_cast<unsigned>(c)]);
     }
     const std::size_t L = sezioniTab_.size();
-    if (d >= 2) {
-        const int prec = colonna_[ud - 2];
-        const bool consecutivi = c == prec + 1;
-        const bool stessaParita = EPari(c + prec);
-        if (!s.consecutivitaFallita) {
-            if (consecutivi) {
-                ++s.consecutivi;
-                s.consecutiviMigliore = std::max(s.consecutiviMigliore, s.consecutivi);
-            } else if (s.consecutivi > consecutiviMax_) {
-                s.consecutivitaFallita = true;
-            } else if (perGruppo_) {
-                s.consecutivi = 0;
-            }
+    if (d < 2) {
+        // No pair yet: the sections start from their empty state.
+        for (std::size_t z = 0; z < L; ++z)
+            statiSezioni_[L + z] = StatoSezione{};
+        return;
+    }
+    const int prec = colonna_[ud - 2];
+    const bool consecutivi = c == prec + 1;
+    if (consecutivita_ && !s.consecutivitaFallita) {
+        if (consecutivi) {
+            ++s.consecutivi;
+            s.consecutiviMigliore = std::max(s.consecutiviMigliore, s.consecutivi);
+        } else if (s.consecutivi > consecutiviMax_) {
+            s.consecutivitaFallita = true;
+        } else if (perGruppo_) {
+            s.consecutivi = 0;
         }
+    }
+    if (interruzioni_) {
         if (consecutivi) {
             s.serieInterruzioni = 0;
         } else {
@@ -397,7 +405,9 @@ void FiltroCondizioni::Avanza(int d) {
             ++s.serieInterruzioni;
             s.maxInterruzioni = std::max(s.maxInterruzioni, s.serieInterruzioni);
         }
-        if (stessaParita) {
+    }
+    if (gruppi_ || interruzioniPD_) {
+        if (pari == EPari(prec)) {
             s.gruppoPari = !s.gruppoPari;
             s.serieCambi = 0;
         } else {
@@ -407,28 +417,24 @@ void FiltroCondizioni::Avanza(int d) {
             ++s.serieCambi;
             s.maxCambi = std::max(s.maxCambi, s.serieCambi);
         }
-        if (distanza_) {
-            const int diff = segni_ ? indici_[ud - 1] - indici_[ud - 2] : c - prec;
-            if (diff < distanzaMin_ || diff > distanzaMax_) s.distanzaFallita = true;
+    }
+    if (distanza_) {
+        const int diff = segni_ ? indici_[ud - 1] - indici_[ud - 2] : c - prec;
+        if (diff < distanzaMin_ || diff > distanzaMax_) s.distanzaFallita = true;
+    }
+    for (std::size_t z = 0; z < L; ++z) {
+        StatoSezione t = statiSezioni_[(ud - 1) * L + z];
+        const Sezione &sz = sezioniTab_[z];
+        if (!t.fallita && sz.da <= prec && prec <= sz.a) {
+            ++t.presenti;
+            if (consecutivi)
+                ++t.coppie;
+            else if (sz.coppieMin <= t.coppie && t.coppie <= sz.coppieMax)
+                t.coppie = 0;
+            else
+                t.fallita = true;
         }
-        for (std::size_t z = 0; z < L; ++z) {
-            StatoSezione t = statiSezioni_[(ud - 1) * L + z];
-            const Sezione &sz = sezioniTab_[z];
-            if (!t.fallita && sz.da <= prec && prec <= sz.a) {
-                ++t.presenti;
-                if (consecutivi)
-                    ++t.coppie;
-                else if (sz.coppieMin <= t.coppie && t.coppie <= sz.coppieMax)
-                    t.coppie = 0;
-                else
-                    t.fallita = true;
-            }
-            statiSezioni_[ud * L + z] = t;
-        }
-    } else {
-        // No pair yet: the sections start from their empty state.
-        for (std::size_t z = 0; z < L; ++z)
-            statiSezioni_[L + z] = StatoSezione{};
+        statiSezioni_[ud * L + z] = t;
     }
 }
 
@@ -633,14 +639,4 @@ void FiltroCondizioni::CalcolaAmmessi() {
         if (y == 0 || xv + y <= E) passa.Aggiungi(v);
     });
     ammessi_ &= passa;
-}
-
-EsitoCondizioni VerificaCondizioni(FiltroCondizioni &filtro, const std::uint8_t *indici,
-                                   std::int64_t &nEsaminate, std::int64_t &nCondizionate,
-                                   TabellaColonne &aCondizionate) {
-    ++nEsaminate;
-    if (!filtro.Verifica(indici)) return EsitoCondizioni::Scartata;
-    if (!aCondizionate.Aggiungi(filtro.Colonna())) return EsitoCondizioni::TabellaPiena;
-    ++nCondizionate;
-    return EsitoCondizioni::Memorizzata;
 }

@@ -43,7 +43,8 @@ class FiltroCondizioni {
 
     // True when the combination passes the active sheets; afterwards Colonna() holds its
     // numbers. Does not count or store (VerificaCondizioni does).
-    bool Verifica(const std::uint8_t *indici) {
+    // Indexes may be given as std::uint8_t or int.
+    template <typename Indice> bool Verifica(const Indice *indici) {
         ImpostaPrefisso(indici);
         return VerificaUltimo(indici[m_ - 1]);
     }
@@ -51,11 +52,14 @@ class FiltroCondizioni {
     // The same in two steps, for a loop that runs the last position over a fixed prefix:
     // ImpostaPrefisso takes I(1)..I(m-1) (it redoes only the work from the first index that
     // changed), then VerificaUltimo(I(m)) tests one candidate with that prefix.
-    void ImpostaPrefisso(const std::uint8_t *indici) {
+    template <typename Indice> void ImpostaPrefisso(const Indice *indici) {
         const int fine = m_ - 1;
         for (int p = 0; p < fine; ++p)
-            if (indici[p] != indici_[static_cast<unsigned>(p)]) {
-                Ricalcola(p, indici);
+            if (static_cast<int>(indici[p]) != indici_[static_cast<unsigned>(p)]) {
+                std::array<std::uint8_t, 16> nuovi{};
+                for (int q = 0; q < fine; ++q)
+                    nuovi[static_cast<unsigned>(q)] = static_cast<std::uint8_t>(indici[q]);
+                Ricalcola(p, nuovi.data());
                 return;
             }
     }
@@ -168,6 +172,13 @@ enum class EsitoCondizioni {
 // One step of the development: counts the candidate in nEsaminate and, when it passes,
 // appends it to aCondizionate and raises nCondizionate. On TabellaPiena nothing is stored
 // and nCondizionate keeps the number of stored columns.
-EsitoCondizioni VerificaCondizioni(FiltroCondizioni &filtro, const std::uint8_t *indici,
+template <typename Indice>
+EsitoCondizioni VerificaCondizioni(FiltroCondizioni &filtro, const Indice *indici,
                                    std::int64_t &nEsaminate, std::int64_t &nCondizionate,
-                                   TabellaColonne &aCondizionate);
+                                   TabellaColonne &aCondizionate) {
+    ++nEsaminate;
+    if (!filtro.Verifica(indici)) return EsitoCondizioni::Scartata;
+    if (!aCondizionate.Aggiungi(filtro.Colonna())) return EsitoCondizioni::TabellaPiena;
+    ++nCondizionate;
+    return EsitoCondizioni::Memorizzata;
+}

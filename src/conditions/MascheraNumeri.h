@@ -27,8 +27,10 @@ struct MascheraNumeri {
         return FinoA(a) & ~FinoA(da - 1);
     }
 
+    // n in 0..127.
     constexpr bool Contiene(int n) const {
-        return n < 64 ? ((basso >> n) & 1) != 0 : ((alto >> (n - 64)) & 1) != 0;
+        const std::uint64_t parola = n < 64 ? basso : alto;
+        return ((parola >> (n & 63)) & 1) != 0;
     }
     constexpr int Conta() const { return std::popcount(basso) + std::popcount(alto); }
     constexpr bool Vuota() const { return (basso | alto) == 0; }

@@ -523,7 +523,15 @@ class TestFiltroCondizioni : public QObject {
             const auto Confronta = [&] {
                 const bool atteso = VerificaCondizioniSemplice(
                     c, k.pronostico, k.fisse, k.ritardi, k.frequenze, m, I.data(), numeri.data());
-                const bool ottenuto = filtro.Verifica(I.data());
+                // Half of the settings give the indexes as int, as the development holds them.
+                bool ottenuto;
+                if (prova % 2 == 1) {
+                    std::array<int, 10> interi{};
+                    std::copy(I.begin(), I.end(), interi.begin());
+                    ottenuto = filtro.Verifica(interi.data());
+                } else {
+                    ottenuto = filtro.Verifica(I.data());
+                }
                 ++provati;
                 passati += atteso;
                 if (atteso != ottenuto ||
