@@ -1,5 +1,7 @@
 #include "RecordSet.h"
 
+#include "TestoData.h"
+
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -44,19 +46,12 @@ QString ChiaveRegola(const QString &tabella, const QString &campo) {
     return tabella.toLower() + QLatin1Char('.') + campo.toLower();
 }
 
-// Day-first date text: d/M/yyyy or d/M/yy ("/", "-" or "."); two-digit years 30..99 are
-// 1930..1999 and 00..29 are 2000..2029.
+// An ISO date text or a day-first one.
 QDate LeggiData(const QString &testo) {
     const QString t = testo.trimmed();
-    QDate d = QDate::fromString(t, Qt::ISODate);
+    const QDate d = QDate::fromString(t, Qt::ISODate);
     if (d.isValid() && t.size() == 10) return d;
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{2}|\\d{4})$"));
-    const QRegularExpressionMatch m = re.match(t);
-    if (!m.hasMatch()) return QDate();
-    int anno = m.captured(4).toInt();
-    if (m.captured(4).size() == 2) anno += anno < 30 ? 2000 : 1900;
-    return QDate(anno, m.captured(3).toInt(), m.captured(1).toInt());
+    return LeggiDataGiornoPrima(t);
 }
 } // namespace
 

@@ -1,0 +1,30 @@
+#pragma once
+// The draw panel of the archive window and of the check window: the frame "ESTRAZIONI" with
+// one row per wheel, its name and five boxes; box 5w + p - 1 holds wheel w (0 = Bari ..
+// 10 = Nazionale), position p (1..5).
+#include <QGroupBox>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class RecordSet;
+
+class PannelloEstrazione : public QGroupBox {
+    Q_OBJECT
+  public:
+    static constexpr int Caselle = 55;
+    // The names of the eleven wheel labels, Bari first (each window names them its own way).
+    PannelloEstrazione(const std::array<QString, 11> &nomiEtichette, QWidget *genitore);
+
+    QLineEdit *Casella(int i) const { return caselle_[static_cast<std::size_t>(i)]; }
+    QString Testo(int i) const;
+    void Svuota();
+    // Shows the current draw of the record set, each box on its own: a box whose field
+    // cannot be read keeps its text; the Nazionale boxes are emptied first, so a draw
+    // without Nazionale numbers shows them empty.
+    void MostraRecord(const RecordSet &rs);
+
+  private:
+    std::array<QLineEdit *, Caselle> caselle_{};
+};

@@ -1,0 +1,5 @@
+#include "FinestreSpoglio.h"
+
+void ScaricaSpoglio() {}
+
+void SvuotaColonneVincenti() {}

@@ -1,0 +1,10 @@
+#include "FinestreStatistiche.h"
+
+bool StatisticheArchivioDisponibili() {
+    return false;
+}
+
+void MostraFrequenzeNumeri(QWidget *) {}
+void MostraRitardiAmbi(QWidget *) {}
+void MostraFrequenzeAmbi(QWidget *) {}
+void ScaricaRitardiAmbi() {}

@@ -1,0 +1,14 @@
+#pragma once
+// The archive's statistics windows as the archive window opens and unloads them: Form13
+// (frequencies and delays of the numbers), Form25 (pair delays), Form27 (pair frequencies).
+// Until those windows exist the launchers report them unavailable and the calls do nothing.
+class QWidget;
+
+// Whether the three windows are built in; the archive window disables its launchers if not.
+bool StatisticheArchivioDisponibili();
+// Each shows its window modally over `genitore` and returns when it closes.
+void MostraFrequenzeNumeri(QWidget *genitore);
+void MostraRitardiAmbi(QWidget *genitore);
+void MostraFrequenzeAmbi(QWidget *genitore);
+// Unloads the pair-delay window, which holds a copy of the archive taken at its load.
+void ScaricaRitardiAmbi();

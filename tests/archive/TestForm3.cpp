@@ -1,0 +1,349 @@
+#include "support/RegistroTest.h"
+
+#include "app/qt/Finestre.h"
+#include "archive/qt/ArchivioDb.h"
+#include "archive/qt/Form3.h"
+#include "archive/qt/PannelloEstrazione.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/CasellaData.h"
+#include "platform/InputBox.h"
+#include "platform/MsgBox.h"
+#include "platform/NavigatoreRecord.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace std::chrono;
+
+namespace {
+// Draw k (from 1): numbers (k + i) % 90 + 1 by box, Nazionale only when asked.
+Estrazione Esempio(int k, bool nazionale = true) {
+    Estrazione e;
+    e.data = year_month_day(2026y / 1 / k);
+    for (int i = 0; i < NumeriEstrazione; ++i)
+        if (nazionale || i < 50)
+            e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((k + i) % 90 + 1);
+    return e;
+}
+
+QString Atteso(int k, int casella) {
+    return QString::number((k + casella) % 90 + 1);
+}
+} // namespace
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> cartella;
+
+    Form3 *Finestra() { return Finestre::Prendi<Form3>(); }
+    QString Posizione() { return Finestra()->findChild<QLabel *>("Label19")->text(); }
+    QString Casella(int i) {
+        return Finestra()->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->text();
+    }
+    void Clicca(const char *nome) {
+        auto *b = Finestra()->findChild<QAbstractButton *>(QString::fromLatin1(nome));
+        QVERIFY2(b, nome);
+        b->click();
+    }
+    // Every box shows draw k (Nazionale empty when the draw has none).
+    bool MostraEstrazione(int k, bool nazionale = true) {
+        for (int i = 0; i < NumeriEstrazione; ++i)
+            if (Casella(i) != (nazionale || i < 50 ? Atteso(k, i) : QString())) return false;
+        return Finestra()->CasellaDataEstrazione()->Testo() ==
+               QDate(2026, 1, k).toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    void Scrivi(int casella, const QString &testo) {
+        Finestra()->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(casella))->setText(testo);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        cartella = std::make_unique<QTemporaryDir>();
+        CartellaProgramma::ImpostaPerTest(cartella->path());
+        QString errore;
+        QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
+        for (int k = 1; k <= 3; ++k)
+            ArchivioDb::AggiungiEstrazione(Esempio(k));
+        MsgBox::ImpostaModoTest(true);
+        MsgBox::AzzeraTest();
+        InputBox::ImpostaModoTest(true);
+        InputBox::AzzeraTest();
+    }
+    void cleanup() {
+        Finestre::Scarica<Form3>();
+        ArchivioDb::Chiudi();
+        CartellaProgramma::ImpostaPerTest(QString());
+        MsgBox::AzzeraTest();
+        InputBox::AzzeraTest();
+    }
+
+    void nomiDeiControlli() {
+        QCOMPARE(Finestra()->objectName(), QStringLiteral("Form3"));
+        QCOMPARE(Finestra()->windowTitle(), QStringLiteral("ARCHIVIO ESTRAZIONI"));
+        for (const char *nome :
+             {"Frame1",   "Label1",  "Label3",   "Label9",  "Label10", "Label11",  "Label15",
+              "Label16",  "Label17", "Label20",  "Label21", "Label22", "Data1",    "Label2",
+              "Label23",  "Label19", "Command8", "Label14", "Label5",  "Command3", "Label13",
+              "Command4", "Label7",  "Command5", "Label18", "Label4",  "Command1", "Label8",
+              "Command6", "Label12", "Command7", "Label6",  "Command2"})
+            QVERIFY2(Finestra()->findChild<QWidget *>(QString::fromLatin1(nome)), nome);
+        for (int i = 0; i < 55; ++i)
+            QCOMPARE(
+                Finestra()->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->maxLength(),
+                2);
+        QCOMPARE(Finestra()->findChild<QLabel *>("Label22")->text(), QStringLiteral("NAZIONALE"));
+        QCOMPARE(Finestra()->findChild<QLabel *>("Label4")->text(),
+                 QStringLiteral(" Fr./Rit. Num."));
+        QCOMPARE(Finestra()->Data1()->Didascalia(), QStringLiteral("Estrazioni"));
+        // The statistics windows are not built yet: their launchers are there but disabled.
+        QVERIFY(!Finestra()->findChild<QPushButton *>("Command1")->isEnabled());
+        QVERIFY(Finestra()->findChild<QPushButton *>("Command3")->isHidden());
+    }
+
+    // Loaded hidden it stands on the oldest draw; shown, it moves to the newest.
+    void caricaEAttiva() {
+        QVERIFY(MostraEstrazione(1));
+        QCOMPARE(Posizione(), QStringLiteral("N°  1 su  3"));
+        Finestra()->show();
+        QVERIFY(MostraEstrazione(3));
+        QCOMPARE(Posizione(), QStringLiteral("N°  3 su  3"));
+        QCOMPARE(Finestra()->CasellaDataEstrazione()->text(), QStringLiteral("03/01/26"));
+        // The draw count as other windows take it.
+        Finestra()->Data1()->Recordset().SpostaUltimo();
+        QCOMPARE(Finestra()->Data1()->Recordset().NumeroRecord(), 3);
+    }
+
+    void vaiAlNumero_data() {
+        QTest::addColumn<QString>("risposta"); // "<annulla>" for Cancel
+        QTest::addColumn<int>("estrazione");
+        QTest::newRow("zero") << "0" << 2;
+        QTest::newRow("oltre il conteggio") << "4" << 2;
+        QTest::newRow("negativo") << "-1" << 2;
+        QTest::newRow("lettere") << "abc" << 2;
+        QTest::newRow("vuota") << "" << 2;
+        QTest::newRow("annulla") << "<annulla>" << 2;
+        QTest::newRow("uno") << "1" << 1;
+        QTest::newRow("il conteggio") << "3" << 3;
+        QTest::newRow("con blank") << " 3 " << 3;
+        QTest::newRow("mezzo pari in giù") << "1,5" << 1;
+        QTest::newRow("mezzo pari in su") << "2,5" << 3;
+    }
+    void vaiAlNumero() {
+        QFETCH(QString, risposta);
+        QFETCH(int, estrazione);
+        Finestra()->show();
+        Clicca("Precedente");
+        QVERIFY(MostraEstrazione(2));
+        if (risposta == QLatin1String("<annulla>"))
+            InputBox::AccodaAnnulla();
+        else
+            InputBox::AccodaRisposta(risposta);
+        Clicca("Command8");
+        QCOMPARE(InputBox::Mostrati().size(), 1);
+        QCOMPARE(InputBox::Mostrati()[0].testo,
+                 QStringLiteral("Inserire l'estrazione che si vuole visualizzare (da 1 a  3)"));
+        QCOMPARE(InputBox::Mostrati()[0].titolo, QStringLiteral("Brennar"));
+        QVERIFY(MostraEstrazione(estrazione));
+        QCOMPARE(Posizione(), QStringLiteral("N°  %1 su  3").arg(estrazione));
+    }
+
+    void memorizza() {
+        Finestra()->show();
+        Clicca("Command3"); // NUOVA
+        for (int i = 0; i < 55; ++i)
+            QCOMPARE(Casella(i), QString());
+        QCOMPARE(Finestra()->CasellaDataEstrazione()->Testo(),
+                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        for (int i = 0; i < 55; ++i)
+            Scrivi(i, QString::number(90 - i));
+        Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("21/08/26"));
+        Clicca("Command4"); // MEMORIZZA
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("L'estrazione è stata memorizzata con successo."));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINESTRA INFORMATIVA"));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Avviso);
+        QVERIFY(!Finestra()->InsertNew());
+        // The window ends on the new draw, the last one.
+        QCOMPARE(Posizione(), QStringLiteral("N°  4 su  4"));
+        QCOMPARE(Casella(54), QStringLiteral("36"));
+        QCOMPARE(Finestra()->CasellaDataEstrazione()->Testo(), QStringLiteral("21/08/2026"));
+        const auto ultima = ArchivioDb::UltimaEstrazione();
+        QCOMPARE(ultima->id, 4);
+        QCOMPARE(ultima->data, 2026y / 8 / 21);
+        QCOMPARE(int(ultima->Numero(1, 1)), 90);
+        QCOMPARE(int(ultima->Numero(11, 5)), 36);
+        // MEMORIZZA on a shown draw stores a copy of it as a new draw.
+        MsgBox::AzzeraTest();
+        Clicca("Command4");
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 5);
+        QCOMPARE(Posizione(), QStringLiteral("N°  5 su  5"));
+    }
+
+    void memorizzaRifiutata_data() {
+        QTest::addColumn<int>("casella");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("casella vuota") << 16 << ""
+                                       << "21/08/2026"
+                                       << "Il campo Genova2 è vuoto.";
+        QTest::newRow("Nazionale vuota") << 50 << ""
+                                         << "21/08/2026"
+                                         << "Il campo Nazionale1 è vuoto.";
+        QTest::newRow("lettere") << 3 << "x"
+                                 << "21/08/2026"
+                                 << "Il valore \"x\" del campo Bari4 non è un numero.";
+        QTest::newRow("fuori intervallo")
+            << 9 << "95"
+            << "21/08/2026"
+            << "Il valore 95 del campo Cagliari5 non è ammesso: il numero deve essere da 1 a 90.";
+        QTest::newRow("data impossibile")
+            << -1 << ""
+            << "31/02/2026"
+            << "Il valore \"31/02/2026\" del campo data non è una data.";
+        QTest::newRow("data vuota") << -1 << ""
+                                    << ""
+                                    << "Il campo data è vuoto.";
+    }
+    void memorizzaRifiutata() {
+        QFETCH(int, casella);
+        QFETCH(QString, testo);
+        QFETCH(QString, data);
+        QFETCH(QString, errore);
+        Finestra()->show();
+        Clicca("Command3");
+        for (int i = 0; i < 55; ++i)
+            Scrivi(i, i == casella ? testo : QStringLiteral("7"));
+        Finestra()->CasellaDataEstrazione()->ImpostaTesto(data);
+        Clicca("Command4");
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Si è verificato l'errore seguente: ") + errore);
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("Brennar"));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Nessuna);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+        QVERIFY(Finestra()->InsertNew());
+        // The typed entry stays; moves no longer refill the boxes until the next activation.
+        Clicca("Primo");
+        QCOMPARE(Casella(0), QStringLiteral("7"));
+        QCOMPARE(Finestra()->Data1()->Recordset().NumeroRecord(), 3);
+        Q_EMIT Finestra()->Attivata();
+        QVERIFY(!Finestra()->InsertNew());
+        QVERIFY(MostraEstrazione(3));
+    }
+
+    void nuovaPoiSpostamento() {
+        Finestra()->show();
+        Clicca("Command3");
+        Scrivi(0, QStringLiteral("5"));
+        Clicca("Primo");
+        QVERIFY(MostraEstrazione(1));
+    }
+
+    void cancella() {
+        Finestra()->show();
+        // No: nothing deleted.
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        Clicca("Command5");
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QStringLiteral("Eliminare l'estrazione corrente?"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("ATTENZIONE"));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Domanda);
+        QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+        // The newest: the previous draw is shown.
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        Clicca("Command5");
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+        QVERIFY(MostraEstrazione(2));
+        QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
+    }
+
+    // Deleting the first draw leaves no draw current; the boxes keep what they showed, but
+    // for the Nazionale boxes, which are emptied before being read.
+    void cancellaIlPrimo() {
+        Finestra()->show();
+        Clicca("Primo");
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        Clicca("Command5");
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+        QVERIFY(MostraEstrazione(1, false));
+        QCOMPARE(Posizione(), QStringLiteral("N°  0 su  2"));
+        QCOMPARE(Finestra()->Data1()->Recordset().Posizione(), -1);
+        Clicca("Successivo");
+        QVERIFY(MostraEstrazione(2));
+        QCOMPARE(Posizione(), QStringLiteral("N°  1 su  2"));
+        // The ids stay: the next stored draw follows the largest.
+        QCOMPARE(ArchivioDb::Estrazioni().front().id, 2);
+    }
+
+    void senzaNazionale() {
+        ArchivioDb::AggiungiEstrazione(Esempio(4, false));
+        Finestra()->show();
+        QVERIFY(MostraEstrazione(4, false));
+        Clicca("Precedente");
+        QVERIFY(MostraEstrazione(3));
+        Clicca("Successivo");
+        QVERIFY(MostraEstrazione(4, false));
+    }
+
+    void archivioVuoto() {
+        ArchivioDb::Chiudi();
+        QVERIFY(QFile::remove(ArchivioDb::NomeFile()));
+        QString errore;
+        QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
+        Finestra()->show();
+        QCOMPARE(Posizione(), QStringLiteral("N°  0 su  0"));
+        InputBox::AccodaRisposta(QStringLiteral("1"));
+        Clicca("Command8");
+        QCOMPARE(InputBox::Mostrati()[0].testo,
+                 QStringLiteral("Inserire l'estrazione che si vuole visualizzare (da 1 a  0)"));
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        Clicca("Command5");
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        // The first draw stored by hand gets id 1.
+        Clicca("Command3");
+        for (int i = 0; i < 55; ++i)
+            Scrivi(i, QString::number(i + 1));
+        Clicca("Command4");
+        QCOMPARE(ArchivioDb::UltimaEstrazione()->id, 1);
+        QCOMPARE(Posizione(), QStringLiteral("N°  1 su  1"));
+    }
+
+    void pulsantiAComparsa() {
+        Finestra()->show();
+        auto muovi = [](QWidget *w) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        auto *nuova = Finestra()->findChild<QPushButton *>("Command3");
+        auto *esci = Finestra()->findChild<QPushButton *>("Command2");
+        muovi(Finestra()->findChild<QLabel *>("Label5"));
+        QVERIFY(nuova->isVisible());
+        muovi(Finestra()->findChild<QLabel *>("Label6"));
+        QVERIFY(esci->isVisible());
+        QVERIFY(!nuova->isVisible()); // ESCI's label hides NUOVA
+        muovi(Finestra()->findChild<QLabel *>("Label5"));
+        muovi(esci); // over a shown button the others hide
+        QVERIFY(!nuova->isVisible());
+        muovi(Finestra()->Pannello());
+        QVERIFY(!esci->isVisible());
+    }
+
+    void esci() {
+        Finestra()->show();
+        Clicca("Command2");
+        QVERIFY(!Finestre::Caricata<Form3>());
+        // The next touch loads it again from the first draw.
+        QVERIFY(MostraEstrazione(1));
+    }
+};
+BRENNAR_TEST(TestForm3);
+#include "TestForm3.moc"
