@@ -5,6 +5,8 @@
 #include "Finestre.h"
 #include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/Form3.h"
+#include "checking/qt/FinestreSpoglio.h"
 #include "frmSplash.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
@@ -397,6 +399,8 @@ void Form1::closeEvent(QCloseEvent *evento) {
 
 void ChiudiArchivio() {
     // The archive window (Form3) and the check window (Form6) hold record sets on the
-    // archive: they are unloaded here, before the archive closes, once they exist.
+    // archive: they are unloaded before the archive closes.
+    Finestre::Scarica<Form3>();
+    ScaricaSpoglio();
     ArchivioDb::Chiudi();
 }
