@@ -254,7 +254,8 @@ QVariant RecordSet::Campo(const QString &nome) const {
 }
 
 void RecordSet::RichiediAggiornabile() const {
-    if (!aperto_ || tabella_.isEmpty())
+    if (!aperto_) throw ErroreDatabase(QStringLiteral("L'insieme di record non è aperto."));
+    if (tabella_.isEmpty())
         throw ErroreDatabase(QStringLiteral("L'insieme di record non è aggiornabile."));
 }
 

@@ -316,6 +316,25 @@ class TestForm3 : public QObject {
         QCOMPARE(Posizione(), QStringLiteral("N°  1 su  1"));
     }
 
+    // Without the archive the window opens empty and MEMORIZZA says why it cannot store.
+    void senzaArchivio() {
+        ArchivioDb::Chiudi();
+        Finestra()->show();
+        QCOMPARE(Posizione(), QStringLiteral("N°  0 su  0"));
+        Clicca("Command3");
+        for (int i = 0; i < 55; ++i)
+            Scrivi(i, QStringLiteral("7"));
+        Clicca("Command4");
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(
+            MsgBox::Mostrati()[0].testo,
+            QStringLiteral(
+                "Si è verificato l'errore seguente: L'archivio delle estrazioni non è aperto."));
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        Clicca("Command5");
+        Clicca("Ultimo");
+    }
+
     void pulsantiAComparsa() {
         Finestra()->show();
         auto muovi = [](QWidget *w) {

@@ -227,6 +227,9 @@ void Form3::Memorizza() {
     insertNew_ = true;
     RecordSet &rs = data1_->Recordset();
     try {
+        // Start-up has reported why the archive could not be opened; say it again here.
+        if (!rs.Aperto())
+            throw ErroreDatabase(QStringLiteral("L'archivio delle estrazioni non è aperto."));
         rs.NuovoRecord();
         const QStringList &campi = SchemaArchivio::CampiNumeri();
         for (int i = 0; i < PannelloEstrazione::Caselle; ++i)
