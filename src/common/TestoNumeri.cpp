@@ -2,22 +2,27 @@
 
 #include "Valuta.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
+// Locale-independent formatting: Qt sets the process locale from the environment, so the C
+// library's printf would write "1,5" on an Italian desktop.
+std::string Scrivi(double x, std::chars_format formato, int precisione) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, formato, precisione);
+    return std::string(buf, r.ptr);
+}
+
 std::string Formatta15(double x) {
     if (x == 0) return "0"; // also turns -0 into "0"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string s(buf);
+    std::string s = Scrivi(x, std::chars_format::general, 15);
     if (s.find('e') == std::string::npos) return s;
     // Beyond %g's fixed range: write the digits out in full, still 15 significant.
     const int esponente = static_cast<int>(std::floor(std::log10(std::fabs(x))));
     const int decimali = esponente >= 14 ? 0 : 14 - esponente;
-    std::snprintf(buf, sizeof buf, "%.*f", decimali, x);
-    s = buf;
+    s = Scrivi(x, std::chars_format::fixed, decimali);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0')
             s.pop_back();
@@ -55,9 +60,7 @@ std::string TestoConSegno(double x) {
 }
 
 std::string TestoDueDecimali(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", ArrotondaDecimali(x, 2));
-    std::string s(buf);
+    std::string s = Scrivi(ArrotondaDecimali(x, 2), std::chars_format::fixed, 2);
     bool negativo = s[0] == '-';
     if (negativo) s.erase(0, 1);
     const auto punto = s.find('.');
@@ -105,6 +108,7 @@ bool LeggiNumeroItaliano(const std::string &testo, double &valore) {
         }
     }
     if (!cifre) return false;
-    valore = std::strtod(pulito.c_str(), nullptr);
-    return true;
+    if (!pulito.empty() && pulito[0] == '+') pulito.erase(0, 1);
+    const auto r = std::from_chars(pulito.data(), pulito.data() + pulito.size(), valore);
+    return r.ec == std::errc() && r.ptr == pulito.data() + pulito.size();
 }
