@@ -1,12 +1,19 @@
 #include "Form1.h"
 
+#include "BarraProgresso.h"
 #include "ComandiSistema.h"
 #include "ControlloVersione.h"
 #include "Finestre.h"
+#include "Form17.h"
+#include "Form18.h"
+#include "VistaColonne.h"
 #include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
+#include "conditions/qt/Preimpostazioni.h"
+#include "development/qt/Form12.h"
+#include "development/qt/Form4.h"
 #include "frmSplash.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
@@ -15,15 +22,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 
@@ -214,6 +220,8 @@ void Form1::CreaControlli() {
         b->setAutoFillBackground(true);
         PosizionaTwips(b, 120 + 600 * (i % 9), 600 * (i / 9), 650, 650);
         Command1_[static_cast<std::size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        ColoraNumero(i + 1);
     }
 
     // Development.
@@ -253,24 +261,34 @@ void Form1::CreaControlli() {
     ListaCol_->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
     Posiziona(ListaCol_, 10320, 1440, 1575, 255);
 
-    auto *griglia = new QTableView(area_);
-    griglia->setObjectName(QStringLiteral("MSFlexGrid1"));
-    griglia->horizontalHeader()->hide();
-    griglia->verticalHeader()->hide();
-    griglia->setCursor(Qt::PointingHandCursor);
-    Posiziona(griglia, 9000, 1800, 4095, 6255);
-    MSFlexGrid1_ = griglia;
+    modello_ = new ModelloColonne(this);
+    MSFlexGrid1_ = new VistaColonne(area_);
+    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1_->setModel(modello_);
+    MSFlexGrid1_->setFont(CarattereVb(QStringLiteral("Courier New"), 9, true));
+    // Selected text turns white and stays so, focused or not.
+    QPalette pg = MSFlexGrid1_->palette();
+    pg.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    pg.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
+    MSFlexGrid1_->setPalette(pg);
+    MSFlexGrid1_->setCursor(Qt::PointingHandCursor);
+    MSFlexGrid1_->viewport()->installEventFilter(this);
+    Posiziona(MSFlexGrid1_, 9000, 1800, 4095, 6255);
+    Form18_ = new Form18(this);
+    connect(Form18_->Aggiungi(), &QAction::triggered, this, &Form1::Command9_Click);
+    connect(Form18_->Elimina(), &QAction::triggered, this, &Form1::EliminaRigaMenu);
 
-    auto *ProgressBar1 = new QProgressBar(area_);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(0);
-    Posiziona(ProgressBar1, 9000, 8040, 4095, 375);
+    ProgressBar1_ = new BarraProgresso(area_);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    Posiziona(ProgressBar1_, 9000, 8040, 4095, 375);
 
     QPushButton *Command9 = Pulsante(area_, "Command9", QStringLiteral("Aggiungi"));
     QPushButton *Command5 = Pulsante(area_, "Command5", QStringLiteral("Elimina"));
     Posiziona(Command9, 9000, 8400, 1095, 375);
     Posiziona(Command5, 12000, 8400, 1095, 375);
+    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::VisualizzaGiocate);
 
     // Play settings.
     QLabel *Label5 = Etichetta(area_, "Label5", QStringLiteral("Tipo di giocata"));
@@ -299,8 +317,7 @@ void Form1::Form_Load() {
     a.nEsitiValutati = 0;
     a.nCondizionate = 0;
     a.nIntegrali = 0;
-    if (auto *griglia = qobject_cast<QTableView *>(MSFlexGrid1_))
-        griglia->setColumnWidth(0, TwipsInPixel(3580));
+    MSFlexGrid1_->ImpostaLarghezzaColonna(TwipsInPixel(3580));
     a.bPercentualiCalcolate = false;
     a.bSistemaNuovo = false;
     a.bSistemaSalvato = true;
@@ -340,9 +357,236 @@ QString Form1::RiepilogoGiocata() const {
     return Command2_->text();
 }
 
+void Form1::ColoraNumero(int numero) {
+    QPushButton *b = Command1_[static_cast<std::size_t>(numero - 1)];
+    QPalette p = b->palette();
+    const QColor colore =
+        tabellone_.Scelto(numero) ? Arancio : QApplication::palette().color(QPalette::Button);
+    p.setColor(QPalette::Button, colore);
+    p.setColor(QPalette::Window, colore);
+    b->setPalette(p);
+}
+
+void Form1::ImpostaNumeroScelto(int numero, bool scelto) {
+    if (numero < 1 || numero > Tabellone::Numeri) return;
+    tabellone_.Imposta(numero, scelto);
+    ColoraNumero(numero);
+}
+
+void Form1::SvuotaTabellone() {
+    tabellone_.Svuota();
+    for (int numero = 1; numero <= Tabellone::Numeri; ++numero)
+        ColoraNumero(numero);
+}
+
+void Form1::RicostruisciPronostico() {
+    AreaDiLavoro &a = Area();
+    tabellone_.RicostruisciPronostico(a.aPronostico, a.nPronostico);
+}
+
+void Form1::ImpostaLabel2(int n) {
+    const bool cambiato = n != label2_;
+    label2_ = n;
+    Label2_->setText(QString::number(n));
+    // The fixed numbers were chosen among the old forecast: they go with their window.
+    if (cambiato) Finestre::Scarica<Form12>();
+}
+
+void Form1::Command1_Click(int indice) {
+    if (indice < 0 || indice >= Tabellone::Numeri) return;
+    const int numero = indice + 1;
+    AreaDiLavoro &a = Area();
+    a.nIntegrali = 0;
+    const bool scelto = tabellone_.Inverti(numero);
+    ColoraNumero(numero);
+    // The count label always shows the board's count.
+    ImpostaLabel2(tabellone_.Conteggio());
+    if (!scelto && tabellone_.Conteggio() < 6)
+        ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
+    RicostruisciPronostico();
+    a.bSistemaSalvato = false;
+    txtNoFocus_->setFocus();
+    PreimpostaCondizioni();
+}
+
+qint64 Form1::RigheGriglia() const {
+    return modello_->Griglia().Righe();
+}
+
+QString Form1::TestoRiga(qint64 riga) const {
+    return QString::fromStdString(modello_->Griglia().Testo(riga - 1));
+}
+
+const GrigliaColonne &Form1::Griglia() const {
+    return modello_->Griglia();
+}
+
+void Form1::SvuotaGriglia() {
+    modello_->Svuota();
+}
+
+bool Form1::AggiungiRigaGriglia(const QString &testo) {
+    return modello_->AggiungiTesto(testo);
+}
+
+bool Form1::AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) {
+    return modello_->AggiungiNumeri(numeri, posizioni);
+}
+
+void Form1::ImpostaListaCol(qint64 n) {
+    ListaCol_->setText(QString::number(n));
+    // The row-count rule: every setting rewrites the cost from the grid's own rows.
+    ImpostaPannello(
+        3, QString::fromStdString(TestoCostoSistema(RigheGriglia(), Area().curCostoColonna)));
+}
+
+QString Form1::ListaCol() const {
+    return ListaCol_->text();
+}
+
+void Form1::VisualizzaGiocate() {
+    AreaDiLavoro &a = Area();
+    if (a.nCondizionate == 0 && a.nRidotte == 0) {
+        MsgBox::Mostra(QStringLiteral("Nessuna giocata presente in memoria!"),
+                       QStringLiteral("FINESTRA INFORMATIVA"), MsgBox::Icona::Informazione,
+                       MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+    ImpostaCursoreOccupato(true);
+    const bool ridotte = a.nRidotte >= 1;
+    const TabellaColonne &fonte = ridotte ? a.aRidotte : a.aCondizionate;
+    const std::int64_t m = ridotte ? a.nRidotte : a.nCondizionate;
+    if (!ridotte) {
+        a.nGaranzia = 0;
+        ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
+        ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    }
+    // Positions 1 and 2 are always written.
+    const int k = std::max(a.nNumeriColonna, 2);
+
+    QString errore;
+    modello_->IniziaRiscrittura();
+    GrigliaColonne &griglia = modello_->GrigliaInRiscrittura();
+    griglia.Svuota();
+    ProgressBar1_->ImpostaMinimo(0);
+    ProgressBar1_->ImpostaMassimo(static_cast<double>(m));
+    if (m < 0 || m > fonte.Righe() || k > fonte.Posizioni()) {
+        errore = QStringLiteral("Indice non incluso nell'intervallo");
+    } else if (!griglia.Riserva(m, k)) {
+        errore = QStringLiteral("Memoria esaurita");
+    } else {
+        int contatore = 0;
+        for (std::int64_t r = 1; r <= m; ++r) {
+            if (!griglia.AggiungiNumeri(fonte.Riga(r), k)) {
+                errore = QStringLiteral("Memoria esaurita");
+                break;
+            }
+            if (++contatore == 300) {
+                ProgressBar1_->ImpostaValore(static_cast<double>(r));
+                contatore = 0;
+            }
+        }
+    }
+    modello_->FinisciRiscrittura();
+    if (!errore.isEmpty()) {
+        ImpostaCursoreOccupato(false);
+        // The count and the cost follow the rows the grid did receive.
+        ImpostaListaCol(RigheGriglia());
+        MsgBox::Mostra(QStringLiteral("Errore: ") + errore, QString(), MsgBox::Icona::Critico,
+                       MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+
+    ImpostaListaCol(m);
+    if (ridotte) {
+        ImpostaPannello(2, QStringLiteral("RIDOTTE:  ") + QString::number(m));
+        ImpostaPannello(3, QString::fromStdString(TestoCostoSistema(m, a.curCostoColonna)));
+    }
+    ProgressBar1_->ImpostaValore(0);
+    a.bPercentualiCalcolate = false;
+    ImpostaCursoreOccupato(false);
+    // A development or reduction still running stops when it finds its window hidden.
+    if (Finestre::Caricata<Form4>()) {
+        Form4 *progresso = Finestre::Prendi<Form4>();
+        if (progresso->isVisible()) progresso->hide();
+    }
+}
+
+void Form1::Command9_Click() {
+    Form17 *f = Finestre::Prendi<Form17>();
+    f->setParent(this, f->windowFlags());
+    f->move(geometry().center() - f->rect().center());
+    f->exec();
+    Finestre::Scarica<Form17>();
+}
+
+void Form1::AggiungiColonnaAMano(const QString &testo) {
+    if (!modello_->AggiungiTesto(testo)) {
+        MsgBox::Mostra(QStringLiteral("Errore: Memoria esaurita"), QString(),
+                       MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+    ImpostaListaCol(RigheGriglia());
+    DopoModificaAMano();
+}
+
+void Form1::DopoModificaAMano() {
+    // A hand edit is a change of the system: exit asks before losing it, and percentages
+    // computed for the former rows no longer hold.
+    Area().bSistemaSalvato = false;
+    Area().bPercentualiCalcolate = false;
+}
+
+void Form1::Command5_Click() {
+    const qint64 righe = RigheGriglia();
+    if (righe == 0) return;
+    const QModelIndex attuale = MSFlexGrid1_->currentIndex();
+    qint64 a = attuale.isValid() ? attuale.row() : 0;
+    qint64 b = a;
+    const QItemSelection selezione = MSFlexGrid1_->selectionModel()->selection();
+    if (!selezione.isEmpty()) {
+        a = righe;
+        b = -1;
+        for (const QItemSelectionRange &intervallo : selezione) {
+            a = std::min<qint64>(a, intervallo.top());
+            b = std::max<qint64>(b, intervallo.bottom());
+        }
+    }
+    modello_->Elimina(a, b);
+    if (RigheGriglia() > 0)
+        MSFlexGrid1_->setCurrentIndex(
+            modello_->index(static_cast<int>(std::min(a, RigheGriglia() - 1)), 0));
+    ImpostaListaCol(RigheGriglia());
+    DopoModificaAMano();
+}
+
+void Form1::EliminaRigaMenu() {
+    const qint64 righe = RigheGriglia();
+    if (righe == 1) {
+        modello_->Svuota();
+    } else if (righe > 1) {
+        const QModelIndex attuale = MSFlexGrid1_->currentIndex();
+        const qint64 riga = attuale.isValid() ? attuale.row() : 0;
+        modello_->Elimina(riga, riga);
+    }
+    ImpostaListaCol(RigheGriglia());
+    if (righe > 0) DopoModificaAMano();
+}
+
+bool Form1::eventFilter(QObject *oggetto, QEvent *evento) {
+    if (oggetto == MSFlexGrid1_->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(evento);
+        if (mouse->button() == Qt::RightButton) {
+            Form18_->mnufile()->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
 void Form1::ImpostaCursoreOccupato(bool occupato) {
     if (occupato) {
-        for (QWidget *w : {static_cast<QWidget *>(this), MSFlexGrid1_,
+        for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(MSFlexGrid1_),
                            static_cast<QWidget *>(Frame1_), static_cast<QWidget *>(Toolbar1_)})
             w->setCursor(Qt::WaitCursor);
         return;

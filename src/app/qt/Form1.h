@@ -1,12 +1,19 @@
 #pragma once
 // The main window: start-up object and hub of the program. It carries the number board,
 // the grid of columns in memory, the big buttons, the status panels, menus and toolbar.
+#include "app/GrigliaColonne.h"
+#include "app/Tabellone.h"
+
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
+class BarraProgresso;
+class Form18;
+class ModelloColonne;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -14,6 +21,7 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class QToolBar;
+class VistaColonne;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +48,42 @@ class Form1 : public QMainWindow {
     void ImpostaRiepilogoGiocata(const QString &testo);
     QString RiepilogoGiocata() const;
 
+    // The number board. A click runs the board's reaction; the other writers set numbers
+    // and the count without it and rebuild the forecast themselves.
+    void Command1_Click(int indice); // button indice 0..89, number indice + 1
+    bool NumeroScelto(int numero) const { return tabellone_.Scelto(numero); }
+    void ImpostaNumeroScelto(int numero, bool scelto);
+    void SvuotaTabellone();
+    const Tabellone &TabelloneNumeri() const { return tabellone_; }
+    // The forecast (aPronostico, nPronostico) from the board.
+    void RicostruisciPronostico();
+    // The count label Label2. A change of its value unloads the fixed-numbers window.
+    void ImpostaLabel2(int n);
+    int Label2() const { return label2_; }
+
+    // The columns grid: rows counted from 1 here.
+    qint64 RigheGriglia() const;
+    QString TestoRiga(qint64 riga) const;
+    // The rows for engines that read many of them (rows from 0 there).
+    const GrigliaColonne &Griglia() const;
+    // No rows.
+    void SvuotaGriglia();
+    // Appends a row, its text unchanged; false when memory runs out.
+    bool AggiungiRigaGriglia(const QString &testo);
+    bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni);
+    // Sets the row-count label; the cost panel always follows the grid's rows.
+    void ImpostaListaCol(qint64 n);
+    QString ListaCol() const;
+    // "VISUALIZZA": lists the reduced columns, or else the developed ones.
+    void VisualizzaGiocate();
+
+    // Editing the grid by hand: "Aggiungi" (and the pop-up's), "Elimina" on the selection,
+    // the pop-up's "Elimina" on one row, and the row Form17 adds.
+    void Command9_Click();
+    void Command5_Click();
+    void EliminaRigaMenu();
+    void AggiungiColonnaAMano(const QString &testo);
+
     // Exit (menu, toolbar and close box): offers to save an unsaved system, closes the
     // archive and ends the program. It cannot be cancelled.
     void Esci();
@@ -62,11 +106,14 @@ class Form1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
   private:
     void CreaControlli();
     void CreaBarre();
     void Timer6_Timer();
+    void ColoraNumero(int numero);
+    void DopoModificaAMano();
 
     QWidget *area_;
     QToolBar *Toolbar1_;
@@ -74,11 +121,16 @@ class Form1 : public QMainWindow {
     std::array<QLabel *, 3> pannelli_{};
     QLabel *lblVersion_;
     QLabel *Label2_;
+    int label2_ = 0;
+    Tabellone tabellone_;
     QLabel *ListaCol_;
     QFrame *Frame1_;
     QLineEdit *txtNoFocus_;
     std::array<QPushButton *, 90> Command1_{};
-    QWidget *MSFlexGrid1_;
+    VistaColonne *MSFlexGrid1_;
+    ModelloColonne *modello_;
+    BarraProgresso *ProgressBar1_;
+    Form18 *Form18_;
     QPushButton *Command2_;
     QTimer *Timer4_;
     QTimer *Timer6_;

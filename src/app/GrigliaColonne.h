@@ -1,0 +1,54 @@
+#pragma once
+// The rows of the columns grid, kept compactly. A row in the column text's own form (three-
+// character fields " 7 ", " 45") is stored as its numbers, one byte each; any other row (typed
+// by hand, read from a file) keeps its exact text. 20,000,000 rows of 10 numbers take 200 MB.
+#include "common/Valuta.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GrigliaColonne {
+  public:
+    std::int64_t Righe() const { return righe_; }
+    // Numbers per stored row; 0 until the first row of numbers.
+    int Passo() const { return passo_; }
+
+    // No rows; the memory is given back.
+    void Svuota();
+    // Makes room for `righe` more rows of `posizioni` numbers. False when memory runs out.
+    bool Riserva(std::int64_t righe, int posizioni);
+    // Appends a row of numbers. False, with nothing changed, when memory runs out.
+    bool AggiungiNumeri(const std::uint8_t *numeri, int posizioni);
+    // Appends a row given as text, unchanged. False when memory runs out.
+    bool AggiungiTesto(std::string_view testo);
+    // Removes rows da..a (from 0, both included) in one pass.
+    void Elimina(std::int64_t da, std::int64_t a);
+
+    // The text of a row (from 0), as the grid shows it.
+    std::string Testo(std::int64_t riga) const;
+    void Testo(std::int64_t riga, std::string &testo) const;
+    // The numbers of a row stored as numbers (Passo() of them); null for a row kept as text.
+    const std::uint8_t *Numeri(std::int64_t riga) const;
+
+    // Bytes in use (numbers and texts), for the benchmarks.
+    std::size_t MemoriaUsata() const;
+
+  private:
+    struct RigaTesto {
+        std::int64_t riga;
+        std::string testo;
+    };
+    const RigaTesto *CercaTesto(std::int64_t riga) const;
+    bool AggiungiComeTesto(std::string testo);
+
+    std::vector<std::uint8_t> numeri_; // righe_ x passo_; a text row's slot is unused
+    std::vector<RigaTesto> testi_;     // rows kept as text, by ascending row
+    std::int64_t righe_ = 0;
+    int passo_ = 0;
+};
+
+// Status panel 3 by the row-count rule: "COSTO SISTEMA €: " and rows x cost of a column,
+// computed in double and written as a plain number (UTF-8).
+std::string TestoCostoSistema(std::int64_t righe, const Valuta &costoColonna);

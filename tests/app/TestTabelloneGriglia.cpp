@@ -1,0 +1,376 @@
+// The number board, the grid listing and editing the grid by hand, through the main
+// window's controls.
+#include "support/RegistroTest.h"
+
+#include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
+#include "app/qt/Form17.h"
+#include "app/qt/VistaColonne.h"
+#include "app/qt/frmSplash.h"
+#include "archive/qt/ArchivioDb.h"
+#include "development/qt/Form12.h"
+#include "development/qt/Form4.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/MsgBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void RiempiTabella(TabellaColonne &t, int righe, int k, int base = 1) {
+    t.Crea(TabellaColonne::CapacitaSviluppo, k);
+    std::vector<std::uint8_t> riga(static_cast<std::size_t>(k));
+    for (int r = 0; r < righe; ++r) {
+        for (int p = 0; p < k; ++p)
+            riga[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((base + r + p) % 90 + 1);
+        t.Aggiungi(riga.data());
+    }
+}
+} // namespace
+
+class TestTabelloneGriglia : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella_;
+    Form1 *f_ = nullptr;
+
+    QPushButton *Numero(int i) {
+        return f_->findChild<QPushButton *>(QString("Command1_%1").arg(i));
+    }
+    VistaColonne *Vista() { return f_->findChild<VistaColonne *>("MSFlexGrid1"); }
+    QString Etichetta(const char *nome) { return f_->findChild<QLabel *>(nome)->text(); }
+    void Seleziona(int da, int a) {
+        // As the user does it: a click on the first row, a shift-click on the other.
+        VistaColonne *v = Vista();
+        v->scrollTo(v->model()->index(da, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          v->visualRect(v->model()->index(da, 0)).center());
+        v->scrollTo(v->model()->index(a, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          v->visualRect(v->model()->index(a, 0)).center());
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        CartellaProgramma::ImpostaPerTest(cartella_.path());
+        MsgBox::ImpostaModoTest(true);
+        frmSplash::ImpostaDurataPerTest(0);
+        Form1::ImpostaTerminazionePerTest([] {});
+    }
+    void init() {
+        f_ = Finestre::Prendi<Form1>();
+        f_->show();
+        MsgBox::AzzeraTest();
+        AreaDiLavoro &a = Area();
+        a.nCondizionate = 0;
+        a.nRidotte = 0;
+        a.nNumeriColonna = 0;
+        a.curCostoColonna = Valuta{};
+        a.nGaranzia = 0;
+    }
+    void cleanup() {
+        Finestre::Scarica<Form1>();
+        Finestre::Scarica<Form4>();
+        ArchivioDb::Chiudi();
+    }
+
+    void clicSulTabellone_data() {
+        QTest::addColumn<QList<int>>("clic");
+        QTest::addColumn<QList<int>>("pronostico");
+        QTest::addColumn<QString>("pannello1");
+        QTest::newRow("ordine qualsiasi, lista crescente")
+            << QList<int>{49, 2, 89, 16} << QList<int>{3, 17, 50, 90} << "CONDIZIONATE: 123";
+        QTest::newRow("due clic ripristinano")
+            << QList<int>{0, 1, 2, 1, 1} << QList<int>{1, 2, 3} << "CONDIZIONATE: 0";
+        QTest::newRow("togliendo fino a 5")
+            << QList<int>{0, 1, 2, 3, 4, 5, 3} << QList<int>{1, 2, 3, 5, 6} << "CONDIZIONATE: 0";
+        QTest::newRow("togliendo fino a 6") << QList<int>{0, 1, 2, 3, 4, 5, 6, 3}
+                                            << QList<int>{1, 2, 3, 5, 6, 7} << "CONDIZIONATE: 123";
+    }
+    void clicSulTabellone() {
+        QFETCH(QList<int>, clic);
+        QFETCH(QList<int>, pronostico);
+        QFETCH(QString, pannello1);
+        AreaDiLavoro &a = Area();
+        a.nCondizionate = 123;
+        f_->ImpostaPannello(1, "CONDIZIONATE: 123");
+        for (int i : clic) {
+            a.bSistemaSalvato = true;
+            a.nIntegrali = 55;
+            Finestre::Prendi<Form12>();
+            QTest::mouseClick(Numero(i), Qt::LeftButton);
+            QVERIFY(!a.bSistemaSalvato);
+            QCOMPARE(a.nIntegrali, 0.0);
+            // The count changed: the fixed-numbers window is gone.
+            QVERIFY(!Finestre::Caricata<Form12>());
+        }
+        QCOMPARE(a.nPronostico, int(pronostico.size()));
+        for (int e = 1; e <= a.nPronostico; ++e)
+            QCOMPARE(int(a.aPronostico[e]), pronostico[e - 1]);
+        QCOMPARE(Etichetta("Label2"), QString::number(pronostico.size()));
+        QCOMPARE(f_->Label2(), int(pronostico.size()));
+        QCOMPARE(f_->Pannello(1), pannello1);
+        QCOMPARE(a.nCondizionate, std::int64_t(123));
+        for (int i = 0; i < 90; ++i) {
+            const bool scelto = pronostico.contains(i + 1);
+            QCOMPARE(f_->NumeroScelto(i + 1), scelto);
+            QCOMPARE(Numero(i)->palette().color(QPalette::Button) == QColor(0xFF, 0x80, 0x00),
+                     scelto);
+        }
+    }
+
+    void ultimoNumeroTolto() {
+        AreaDiLavoro &a = Area();
+        QTest::mouseClick(Numero(9), Qt::LeftButton);
+        QTest::mouseClick(Numero(9), Qt::LeftButton);
+        QCOMPARE(a.nPronostico, 0);
+        // The list keeps its old element; readers go by the count.
+        QCOMPARE(a.aPronostico.LimiteSuperiore(), 1);
+        QCOMPARE(int(a.aPronostico[1]), 10);
+        QCOMPARE(Etichetta("Label2"), QString("0"));
+    }
+
+    void scritturaSenzaReazione() {
+        // Other windows mark numbers and the count without the click's reaction.
+        Area().bSistemaSalvato = true;
+        f_->ImpostaNumeroScelto(7, true);
+        f_->ImpostaNumeroScelto(91, true);
+        QVERIFY(f_->NumeroScelto(7));
+        QVERIFY(Area().bSistemaSalvato);
+        QCOMPARE(Numero(6)->palette().color(QPalette::Button), QColor(0xFF, 0x80, 0x00));
+        Finestre::Prendi<Form12>();
+        f_->ImpostaLabel2(0);
+        QVERIFY(Finestre::Caricata<Form12>()); // no change of the count, no reaction
+        f_->ImpostaLabel2(1);
+        QVERIFY(!Finestre::Caricata<Form12>());
+        f_->SvuotaTabellone();
+        QCOMPARE(f_->TabelloneNumeri().Conteggio(), 0);
+    }
+
+    void listaColSempreApplicata() {
+        Area().curCostoColonna = Valuta::DaDouble(1.5);
+        QVERIFY(f_->AggiungiRigaGriglia(" 1  2  3 "));
+        QVERIFY(f_->AggiungiRigaGriglia(" 4  5  6 "));
+        // The count given is shown; the cost comes from the grid's rows, also when the
+        // count does not change.
+        f_->ImpostaListaCol(0);
+        QCOMPARE(f_->ListaCol(), QString("0"));
+        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: 3"));
+        Area().curCostoColonna = Valuta::DaDouble(2);
+        f_->ImpostaListaCol(0);
+        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: 4"));
+    }
+
+    void visualizza_data() {
+        QTest::addColumn<int>("condizionate");
+        QTest::addColumn<int>("ridotte");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("riga1");
+        QTest::addColumn<QString>("pannello2");
+        QTest::addColumn<QString>("pannello3");
+        QTest::addColumn<int>("garanzia");
+        QTest::newRow("sviluppate") << 700 << 0 << 10 << " 2  3  4  5  6  7  8  9  10 11"
+                                    << "RIDOTTE: 0"
+                                    << "COSTO SISTEMA €: 350" << 0;
+        QTest::newRow("ridotte prima delle sviluppate") << 700 << 40 << 3 << " 21 22 23"
+                                                        << "RIDOTTE:  40"
+                                                        << "COSTO SISTEMA €: 20" << 3;
+        QTest::newRow("k sotto 2: due posizioni") << 5 << 0 << 0 << " 2  3 "
+                                                  << "RIDOTTE: 0"
+                                                  << "COSTO SISTEMA €: 2.5" << 0;
+    }
+    void visualizza() {
+        QFETCH(int, condizionate);
+        QFETCH(int, ridotte);
+        QFETCH(int, k);
+        QFETCH(QString, riga1);
+        QFETCH(QString, pannello2);
+        QFETCH(QString, pannello3);
+        QFETCH(int, garanzia);
+        AreaDiLavoro &a = Area();
+        RiempiTabella(a.aCondizionate, condizionate, std::max(k, 2), 1);
+        RiempiTabella(a.aRidotte, ridotte, std::max(k, 2), 20);
+        a.nCondizionate = condizionate;
+        a.nRidotte = ridotte;
+        a.nNumeriColonna = k;
+        a.nGaranzia = 3;
+        a.curCostoColonna = Valuta::DaDouble(0.5);
+        a.bPercentualiCalcolate = true;
+        f_->ImpostaPannello(2, "RIDOTTE: 9");
+        QVERIFY(f_->AggiungiRigaGriglia(" 1  2 a mano"));
+        // A running engine's progress window is hidden, which stops it.
+        Form4 *progresso = Finestre::Prendi<Form4>();
+        progresso->show();
+        const int m = ridotte > 0 ? ridotte : condizionate;
+        for (int volta = 0; volta < 2; ++volta) {
+            QTest::mouseClick(f_->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+            QVERIFY(MsgBox::Mostrati().isEmpty());
+            QCOMPARE(f_->RigheGriglia(), qint64(m));
+            QCOMPARE(f_->TestoRiga(1), riga1);
+            QCOMPARE(f_->TestoRiga(m).size(), 3 * std::max(k, 2));
+            QCOMPARE(f_->ListaCol(), QString::number(m));
+            QCOMPARE(f_->Pannello(2), pannello2);
+            QCOMPARE(f_->Pannello(3), pannello3);
+            QCOMPARE(a.nGaranzia, garanzia);
+            QVERIFY(!a.bPercentualiCalcolate);
+            QVERIFY(!progresso->isVisible());
+            QCOMPARE(f_->findChild<QProgressBar *>("ProgressBar1")->value(), 0);
+        }
+    }
+
+    void visualizzaSenzaColonne() {
+        QVERIFY(f_->AggiungiRigaGriglia(" 1  2 "));
+        f_->ImpostaListaCol(1);
+        f_->VisualizzaGiocate();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Nessuna giocata presente in memoria!"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("FINESTRA INFORMATIVA"));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Informazione);
+        QCOMPARE(f_->RigheGriglia(), qint64(1));
+        QCOMPARE(f_->ListaCol(), QString("1"));
+    }
+
+    void visualizzaFallita() {
+        // A count beyond the table's rows: the listing stops with the error, and the count
+        // and the cost follow the rows the grid received.
+        AreaDiLavoro &a = Area();
+        RiempiTabella(a.aCondizionate, 3, 2);
+        a.nCondizionate = 5;
+        a.nNumeriColonna = 2;
+        a.curCostoColonna = Valuta::DaDouble(1);
+        QVERIFY(f_->AggiungiRigaGriglia(" 1  2 "));
+        f_->ImpostaListaCol(1);
+        f_->VisualizzaGiocate();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QVERIFY(MsgBox::Mostrati()[0].testo.startsWith("Errore: "));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
+        QCOMPARE(f_->ListaCol(), QString::number(f_->RigheGriglia()));
+        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: %1").arg(f_->RigheGriglia()));
+    }
+
+    void eliminaSelezione_data() {
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<QList<int>>("restano");
+        QTest::newRow("dall'alto in basso") << 1 << 3 << QList<int>{0, 4, 5};
+        QTest::newRow("dal basso in alto") << 3 << 1 << QList<int>{0, 4, 5};
+        QTest::newRow("una riga") << 5 << 5 << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("tutte") << 0 << 5 << QList<int>{};
+    }
+    void eliminaSelezione() {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(QList<int>, restano);
+        QStringList righe;
+        for (int r = 0; r < 6; ++r) {
+            righe << QString(" %1  %2 ").arg(r + 1).arg(r + 2);
+            QVERIFY(f_->AggiungiRigaGriglia(righe.last()));
+        }
+        Area().bSistemaSalvato = true;
+        Area().bPercentualiCalcolate = true;
+        Seleziona(da, a);
+        QTest::mouseClick(f_->findChild<QPushButton *>("Command5"), Qt::LeftButton);
+        QCOMPARE(f_->RigheGriglia(), qint64(restano.size()));
+        for (int r = 0; r < restano.size(); ++r)
+            QCOMPARE(f_->TestoRiga(r + 1), righe[restano[r]]);
+        QCOMPARE(f_->ListaCol(), QString::number(restano.size()));
+        if (restano.isEmpty()) QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: 0"));
+        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(!Area().bPercentualiCalcolate);
+    }
+
+    void eliminaDalMenu() {
+        QAction *elimina = f_->findChild<QAction *>("Elimina");
+        QVERIFY(elimina);
+        elimina->trigger(); // empty grid: nothing happens
+        QCOMPARE(f_->RigheGriglia(), qint64(0));
+        QVERIFY(f_->AggiungiRigaGriglia(" 1  2 "));
+        QVERIFY(f_->AggiungiRigaGriglia(" 3  4 "));
+        QVERIFY(f_->AggiungiRigaGriglia(" 5  6 "));
+        Seleziona(0, 1);
+        // The row at the selection's moving end.
+        elimina->trigger();
+        QCOMPARE(f_->RigheGriglia(), qint64(2));
+        QCOMPARE(f_->TestoRiga(1), QString(" 1  2 "));
+        QCOMPARE(f_->TestoRiga(2), QString(" 5  6 "));
+        Seleziona(1, 1);
+        elimina->trigger();
+        QCOMPARE(f_->RigheGriglia(), qint64(1));
+        // A one-row grid is emptied.
+        elimina->trigger();
+        QCOMPARE(f_->RigheGriglia(), qint64(0));
+        QCOMPARE(f_->ListaCol(), QString("0"));
+    }
+
+    void aggiungiAMano_data() {
+        QTest::addColumn<QString>("tasti");
+        QTest::addColumn<QString>("riga");
+        QTest::addColumn<bool>("rifiutata");
+        QTest::newRow("una cifra") << "5"
+                                   << " 5 " + QString(27, ' ') << false;
+        QTest::newRow("dieci numeri") << "01020304050607088990"
+                                      << " 01 02 03 04 05 06 07 08 89 90" << false;
+        QTest::newRow("fuori tabellone") << "0591" << QString() << true;
+        QTest::newRow("ripetuto") << "0705070" << QString() << true;
+        QTest::newRow("zero") << "00" << QString() << true;
+        QTest::newRow("nessuna cifra") << "" << QString() << false;
+    }
+    void aggiungiAMano() {
+        QFETCH(QString, tasti);
+        QFETCH(QString, riga);
+        QFETCH(bool, rifiutata);
+        Area().bSistemaSalvato = true;
+        bool controllato = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *f17 = qobject_cast<Form17 *>(QApplication::activeModalWidget());
+            QVERIFY(f17);
+            QCOMPARE(f17->windowTitle(), QString("COLONNA DA AGGIUNGERE"));
+            auto *box = f17->findChild<QLineEdit *>("MaskEdBox1");
+            box->setFocus();
+            box->home(false);
+            QTest::keyClicks(box, tasti);
+            QCOMPARE(f17->Testo().size(), 30);
+            auto *ok = f17->findChild<QPushButton *>("Command1");
+            QVERIFY(!ok->isVisible());
+            ok->click();
+            if (rifiutata) {
+                QVERIFY(f17->isVisible());
+                QCOMPARE(MsgBox::Mostrati().size(), 1);
+                QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("ATTENZIONE"));
+                f17->reject();
+            }
+            controllato = true;
+        });
+        QTest::mouseClick(f_->findChild<QPushButton *>("Command9"), Qt::LeftButton);
+        QVERIFY(controllato);
+        QVERIFY(!Finestre::Caricata<Form17>());
+        if (riga.isEmpty()) {
+            QCOMPARE(f_->RigheGriglia(), qint64(0));
+            QVERIFY(Area().bSistemaSalvato);
+        } else {
+            QCOMPARE(f_->RigheGriglia(), qint64(1));
+            QCOMPARE(f_->TestoRiga(1), riga);
+            QCOMPARE(f_->ListaCol(), QString("1"));
+            QVERIFY(!Area().bSistemaSalvato);
+        }
+    }
+
+    void guardiaDisabilitaIComandi() {
+        QVERIFY(Numero(0)->isEnabled());
+        f_->ImpostaInputAbilitato(false);
+        QVERIFY(!Numero(0)->isEnabled());
+        QVERIFY(!f_->findChild<QPushButton *>("Command7")->isEnabled());
+        QVERIFY(!Vista()->isEnabled());
+        f_->ImpostaInputAbilitato(true);
+    }
+};
+
+BRENNAR_TEST(TestTabelloneGriglia);
+#include "TestTabelloneGriglia.moc"
