@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -130,8 +131,13 @@ bool ValeUno(std::string_view s) {
 class LettoreRighe {
   public:
     LettoreRighe(const FileSistema::LeggiByte &sorgente, std::uint64_t dimensione)
-        : sorgente_(sorgente), dimensione_(dimensione), buffer_(DimensioneBuffer) {
-        p_ = fine_ = buffer_.data();
+        : sorgente_(sorgente), dimensione_(dimensione),
+          // A small file needs no large buffer; any buffer holds the longest line.
+          capienza_(static_cast<std::size_t>(
+              std::max<std::uint64_t>(LunghezzaMassimaRiga + 3,
+                                      std::min<std::uint64_t>(DimensioneBuffer, dimensione + 1)))),
+          buffer_(std::make_unique_for_overwrite<char[]>(capienza_)) {
+        p_ = fine_ = buffer_.get();
     }
 
     std::uint64_t Posizione() const { return letti_ - static_cast<std::uint64_t>(fine_ - p_); }
@@ -222,11 +228,11 @@ class LettoreRighe {
 
     void Ricarica() {
         const std::size_t presenti = static_cast<std::size_t>(fine_ - p_);
-        std::memmove(buffer_.data(), p_, presenti);
-        p_ = buffer_.data();
+        std::memmove(buffer_.get(), p_, presenti);
+        p_ = buffer_.get();
         fine_ = p_ + presenti;
-        const std::int64_t spazio = static_cast<std::int64_t>(buffer_.size() - presenti);
-        const std::int64_t n = sorgente_(buffer_.data() + presenti, spazio);
+        const std::int64_t spazio = static_cast<std::int64_t>(capienza_ - presenti);
+        const std::int64_t n = sorgente_(buffer_.get() + presenti, spazio);
         if (n < 0) throw ErroreFile{"Errore di I/O sul file"};
         if (n == 0) {
             finito_ = true;
@@ -238,7 +244,8 @@ class LettoreRighe {
 
     const FileSistema::LeggiByte &sorgente_;
     std::uint64_t dimensione_;
-    std::vector<char> buffer_;
+    std::size_t capienza_;
+    std::unique_ptr<char[]> buffer_;
     const char *p_;
     const char *fine_;
     std::uint64_t letti_ = 0;
@@ -397,7 +404,8 @@ class LettoreSistema {
 class ScrittoreRighe {
   public:
     explicit ScrittoreRighe(const FileSistema::ScriviByte &destinazione)
-        : destinazione_(destinazione), buffer_(DimensioneBuffer) {
+        : destinazione_(destinazione),
+          buffer_(std::make_unique_for_overwrite<char[]>(DimensioneBuffer)) {
         for (int v = 0; v < 256; ++v) {
             char *c = celle_[v];
             int n = 0;
@@ -412,9 +420,9 @@ class ScrittoreRighe {
 
     void Aggiungi(const char *dati, std::size_t quanti) {
         while (quanti > 0) {
-            if (usati_ == buffer_.size()) Svuota();
-            const std::size_t n = std::min(quanti, buffer_.size() - usati_);
-            std::memcpy(buffer_.data() + usati_, dati, n);
+            if (usati_ == DimensioneBuffer) Svuota();
+            const std::size_t n = std::min(quanti, DimensioneBuffer - usati_);
+            std::memcpy(buffer_.get() + usati_, dati, n);
             usati_ += n;
             dati += n;
             quanti -= n;
@@ -429,8 +437,8 @@ class ScrittoreRighe {
     void Intero(std::int64_t v) { Riga(std::to_string(v)); }
     void Booleano(bool v) { Riga(v ? TestoVero : TestoFalso); }
     void Cella(std::uint8_t v) {
-        if (buffer_.size() - usati_ < 5) Svuota();
-        std::memcpy(buffer_.data() + usati_, celle_[v], 5);
+        if (DimensioneBuffer - usati_ < 5) Svuota();
+        std::memcpy(buffer_.get() + usati_, celle_[v], 5);
         usati_ += lunghezzeCelle_[v];
     }
 
@@ -456,14 +464,14 @@ class ScrittoreRighe {
     }
 
     void Svuota() {
-        if (usati_ > 0 && !destinazione_(buffer_.data(), static_cast<std::int64_t>(usati_)))
+        if (usati_ > 0 && !destinazione_(buffer_.get(), static_cast<std::int64_t>(usati_)))
             throw ErroreFile{"Errore di I/O sul file"};
         usati_ = 0;
     }
 
   private:
     const FileSistema::ScriviByte &destinazione_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t usati_ = 0;
     char celle_[256][5] = {};
     std::uint8_t lunghezzeCelle_[256] = {};

@@ -309,6 +309,20 @@ class TestFileSistema : public QObject {
         QCOMPARE(letto, atteso);
     }
 
+    void lunghezzaMassima() {
+        // The longest line taken holds 64 KiB, quotes included; one byte more is refused.
+        for (const int lunghezza : {65534, 65535}) {
+            QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+            righe[104] = '"' + QByteArray(lunghezza, 'x') + '"';
+            const QByteArray file = Unisci(righe);
+            IstantaneaSistema s, s2;
+            const bool letto = FileSistema::LeggiTesto(Vista(file), s).riuscito;
+            QCOMPARE(letto, lunghezza == 65534);
+            QCOMPARE(LeggiAPezzi(Vista(file), s2).riuscito, letto);
+            if (letto) QCOMPARE(s.aRighe[0].size(), std::size_t(65534));
+        }
+    }
+
     void giroCompleto() {
         AreaDiLavoro a;
         DatiFinestreSistema f;
