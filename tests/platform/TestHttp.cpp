@@ -1,0 +1,154 @@
+#include "support/RegistroTest.h"
+#include "support/ServerHttpProva.h"
+
+#include "platform/Http.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Http::Esito)
+
+class TestHttp : public QObject {
+    Q_OBJECT
+
+    static Http::Opzioni Loopback() {
+        Http::Opzioni o;
+        o.consentiHttpLoopback = true;
+        return o;
+    }
+
+  private Q_SLOTS:
+    void indirizziConsentiti_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopback");
+        QTest::addColumn<bool>("consentito");
+        QTest::newRow("https") << "https://www.esempio.it/a?b=1" << false << true;
+        QTest::newRow("https maiuscolo") << "HTTPS://www.esempio.it/" << false << true;
+        QTest::newRow("http") << "http://www.esempio.it/" << false << false;
+        QTest::newRow("http loopback senza prova") << "http://127.0.0.1:8080/" << false << false;
+        QTest::newRow("http loopback in prova") << "http://127.0.0.1:8080/" << true << true;
+        QTest::newRow("http ::1 in prova") << "http://[::1]:8080/" << true << true;
+        QTest::newRow("http altro host in prova") << "http://www.esempio.it/" << true << false;
+        QTest::newRow("http 127.0.0.2 in prova") << "http://127.0.0.2/" << true << false;
+        QTest::newRow("http localhost in prova") << "http://localhost/" << true << false;
+        QTest::newRow("ftp") << "ftp://www.esempio.it/" << true << false;
+        QTest::newRow("file") << "file:///etc/passwd" << true << false;
+        QTest::newRow("vuoto") << "" << true << false;
+        QTest::newRow("senza host") << "https://" << false << false;
+    }
+    void indirizziConsentiti() {
+        QFETCH(QString, url);
+        QFETCH(bool, loopback);
+        QFETCH(bool, consentito);
+        Http::Opzioni o;
+        o.consentiHttpLoopback = loopback;
+        QCOMPARE(Http::IndirizzoConsentito(url.toStdString(), o), consentito);
+    }
+
+    // Status, body and the request headers, straight or through redirects.
+    void risposte_data() {
+        QTest::addColumn<QString>("percorso");
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("finale");
+        QTest::newRow("200") << "/pagina" << 200 << "<p>ciao</p>"
+                             << "/pagina";
+        QTest::newRow("404") << "/manca" << 404 << "non trovato"
+                             << "/manca";
+        QTest::newRow("rinvio a 200") << "/vecchia" << 200 << "<p>ciao</p>"
+                                      << "/pagina";
+        QTest::newRow("due rinvii a 200") << "/vecchissima" << 200 << "<p>ciao</p>"
+                                          << "/pagina";
+        QTest::newRow("rinvio a 404") << "/sparita" << 404 << "non trovato"
+                                      << "/manca";
+        QTest::newRow("500") << "/guasto" << 500 << "guasto"
+                             << "/guasto";
+    }
+    void risposte() {
+        QFETCH(QString, percorso);
+        QFETCH(int, stato);
+        QFETCH(QString, corpo);
+        QFETCH(QString, finale);
+        ServerHttpProva s;
+        s.Imposta("/pagina", {200, "<p>ciao</p>", {}, 0, false});
+        s.Imposta("/guasto", {500, "guasto", {}, 0, false});
+        s.Rinvia("/vecchia", s.Base() + "/pagina");
+        s.Rinvia("/vecchissima", "/vecchia", 301);
+        s.Rinvia("/sparita", s.Base() + "/manca", 307);
+        Http::Opzioni o = Loopback();
+        o.accept = "text/html";
+        const Http::Risposta r = Http::Richiedi(s.Base() + percorso.toStdString(), o);
+        QVERIFY2(r.Riuscita(), r.errore.c_str());
+        QCOMPARE(r.stato, stato);
+        QCOMPARE(QString::fromStdString(r.corpo), corpo);
+        QCOMPARE(QString::fromStdString(r.urlFinale), QString::fromStdString(s.Base()) + finale);
+        for (const auto &q : s.Richieste()) {
+            QVERIFY(q.intestazioni.find("\r\nUser-Agent: Mozilla/5.0\r\n") != std::string::npos);
+            QVERIFY(q.intestazioni.find("\r\nAccept: text/html\r\n") != std::string::npos);
+        }
+    }
+
+    void fallimenti_data() {
+        QTest::addColumn<QString>("percorso");
+        QTest::addColumn<bool>("loopback");
+        QTest::addColumn<Http::Esito>("esito");
+        QTest::addColumn<int>("richieste");
+        QTest::newRow("http fuori prova")
+            << "/pagina" << false << Http::Esito::IndirizzoRifiutato << 0;
+        QTest::newRow("rinvio verso http esterno")
+            << "/fuga" << true << Http::Esito::IndirizzoRifiutato << 1;
+        QTest::newRow("rinvio verso ftp") << "/ftp" << true << Http::Esito::IndirizzoRifiutato << 1;
+        QTest::newRow("rinvii in cerchio") << "/cerchio" << true << Http::Esito::TroppiRinvii << 11;
+        QTest::newRow("tempo scaduto") << "/lenta" << true << Http::Esito::TempoScaduto << 1;
+        QTest::newRow("corpo troppo grande") << "/grande" << true << Http::Esito::TroppoGrande << 1;
+        QTest::newRow("troppo grande senza lunghezza")
+            << "/grandeSenzaLunghezza" << true << Http::Esito::TroppoGrande << 1;
+    }
+    void fallimenti() {
+        QFETCH(QString, percorso);
+        QFETCH(bool, loopback);
+        QFETCH(Http::Esito, esito);
+        QFETCH(int, richieste);
+        ServerHttpProva s;
+        s.Imposta("/pagina", {200, "<p>ciao</p>", {}, 0, false});
+        s.Rinvia("/fuga", "http://www.esempio.it/pagina");
+        s.Rinvia("/ftp", "ftp://127.0.0.1/pagina");
+        s.Rinvia("/cerchio", "/cerchio");
+        s.Imposta("/lenta", {200, "tardi", {}, 5000, false});
+        s.Imposta("/grande", {200, std::string(2000, 'x'), {}, 0, false});
+        s.Imposta("/grandeSenzaLunghezza", {200, std::string(200000, 'x'), {}, 0, true});
+        Http::Opzioni o;
+        o.consentiHttpLoopback = loopback;
+        o.timeoutTotaleMs = 300;
+        o.dimensioneMassima = 1000;
+        const Http::Risposta r = Http::Richiedi(s.Base() + percorso.toStdString(), o);
+        QCOMPARE(r.esito, esito);
+        QVERIFY(!r.errore.empty());
+        QVERIFY(r.corpo.empty());
+        QCOMPARE(static_cast<int>(s.Richieste().size()), richieste);
+    }
+
+    // Right at the cap is still accepted.
+    void corpoAlLimite() {
+        ServerHttpProva s;
+        s.Imposta("/giusta", {200, std::string(1000, 'x'), {}, 0, true});
+        Http::Opzioni o = Loopback();
+        o.dimensioneMassima = 1000;
+        const Http::Risposta r = Http::Richiedi(s.Base() + "/giusta", o);
+        QVERIFY2(r.Riuscita(), r.errore.c_str());
+        QCOMPARE(r.corpo.size(), std::size_t(1000));
+    }
+
+    void nessunServer() {
+        int porta;
+        {
+            ServerHttpProva s;
+            porta = s.Porta();
+        }
+        const Http::Risposta r =
+            Http::Richiedi("http://127.0.0.1:" + std::to_string(porta) + "/", Loopback());
+        QCOMPARE(r.esito, Http::Esito::ErroreRete);
+    }
+};
+
+BRENNAR_TEST(TestHttp);
+#include "TestHttp.moc"
