@@ -2,6 +2,7 @@
 
 #include "AccettazioneSchede.h"
 #include "ControlliSchede.h"
+#include "EditoriListeSchede.h"
 #include "Preimpostazioni.h"
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
@@ -142,6 +143,7 @@ Form28::Form28() {
     comandi[2]->setEnabled(false);
 
     text1_->lower();
+    CollegaEditoriListe(*this);
     AggiornaVista();
 }
 
