@@ -2,6 +2,9 @@
 
 #include "app/ControlloVersioneRegole.h"
 #include "app/qt/ControlloVersione.h"
+#include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
+#include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FirmaDigitale.h"
@@ -16,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -146,6 +150,8 @@ class TestControlloVersione : public QObject {
         terminazioni_ = 0;
     }
     void cleanup() {
+        Finestre::Scarica<Form1>();
+        ControlloVersione::DelProgramma() = ControlloVersione();
         ArchivioDb::Chiudi();
         MsgBox::AzzeraTest();
         CartellaProgramma::ImpostaPerTest(QString());
@@ -428,6 +434,30 @@ class TestControlloVersione : public QObject {
         QCOMPARE(avviati_, QStringList({QDir(installati_).filePath("update")}));
         QCOMPARE(terminazioni_, 1);
         QVERIFY(!ArchivioDb::Aperto());
+    }
+
+    // The main window's Timer6 runs the program's own check; on Yes the updater starts, the
+    // archive is closed and the program ends.
+    void dalTimer6() {
+        frmSplash::ImpostaDurataPerTest(0);
+        Form1 *f = Finestre::Prendi<Form1>();
+        QVERIFY(ArchivioDb::Aperto());
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        Pubblica("ELF nuovo", "99.0.0");
+        ControlloVersione &programma = ControlloVersione::DelProgramma();
+        const auto prova = NuovoControllo();
+        programma.scarica = prova->scarica;
+        programma.avvia = prova->avvia;
+        programma.termina = prova->termina;
+        programma.RiarmaPerTest();
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        f->Timer6()->start(0);
+        QTRY_COMPARE(terminazioni_, 1);
+        QCOMPARE(programma.UltimoEsito(), ControlloVersione::Esito::Accettato);
+        QCOMPARE(programma.genitore, f);
+        QCOMPARE(avviati_.size(), 1);
+        QVERIFY(!ArchivioDb::Aperto());
+        QVERIFY(!f->Timer6()->isActive());
     }
 
     // The release script and the check agree: what the script signs is offered.

@@ -41,6 +41,11 @@ class ControlloVersione {
     // the check is still running (its question open), does nothing.
     void ControllaAggiornamento();
     bool Eseguito() const { return eseguito_; }
+    // Tests: lets the check run once more.
+    void RiarmaPerTest() {
+        eseguito_ = false;
+        esito_ = Esito::NonEseguito;
+    }
     Esito UltimoEsito() const { return esito_; }
 
     // Replaceable pieces; the defaults are the real ones.
