@@ -1,4 +1,5 @@
 #include "support/RegistroTest.h"
+#include "support/ServerHttpProva.h"
 
 #include "app/ControlloVersioneRegole.h"
 #include "app/qt/ControlloVersione.h"
@@ -434,6 +435,42 @@ class TestControlloVersione : public QObject {
         QCOMPARE(avviati_, QStringList({QDir(installati_).filePath("update")}));
         QCOMPARE(terminazioni_, 1);
         QVERIFY(!ArchivioDb::Aperto());
+    }
+
+    // The real download, against a loopback server: a whole release arrives and is offered; a
+    // release with a piece missing leaves nothing in the folder.
+    void scaricamentoHttp() {
+        ServerHttpProva server;
+        Pubblica("ELF nuovo", "2.0.36");
+        for (auto i = server_.cbegin(); i != server_.cend(); ++i)
+            server.Imposta(i.key().mid(Indirizzo.lastIndexOf('/')).toStdString(),
+                           {200, i.value().toStdString(), {}, 0, false});
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        Http::Opzioni opzioni = ControlloVersione::OpzioniScaricamento();
+        opzioni.consentiHttpLoopback = true;
+        const QString base = QString::fromStdString(server.Base());
+        auto scaricatore = [&](const QString &indirizzo, const QString &percorso) {
+            QString locale = indirizzo;
+            return ControlloVersione::ScaricaConHttp(
+                locale.replace(Indirizzo.left(Indirizzo.lastIndexOf('/')), base), percorso,
+                opzioni);
+        };
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        auto c = NuovoControllo();
+        c->scarica = scaricatore;
+        c->ControllaAggiornamento();
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Rifiutato);
+        QCOMPARE(Leggi(ControlloVersione::FileScaricato("brennar")), QByteArray("ELF nuovo"));
+        QCOMPARE(server.Richieste().size(), std::size_t(4));
+
+        for (const QString &f : FileProgramma())
+            QFile::remove(QDir(programma_).filePath(f));
+        server.Imposta("/brennar.manifesto", {404, "non trovato", {}, 0, false});
+        auto d = NuovoControllo();
+        d->scarica = scaricatore;
+        d->ControllaAggiornamento();
+        QCOMPARE(d->UltimoEsito(), ControlloVersione::Esito::NessunFile);
+        QVERIFY(FileProgramma().isEmpty());
     }
 
     // The main window's Timer6 runs the program's own check; on Yes the updater starts, the

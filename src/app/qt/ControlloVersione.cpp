@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 
 #include <array>
 #include <filesystem>
@@ -18,7 +19,7 @@
 
 namespace {
 constexpr qint64 MassimoDescrittore = 64 * 1024;
-constexpr qint64 MassimoProgramma = 512LL * 1024 * 1024;
+constexpr qint64 MassimoProgramma = 256LL * 1024 * 1024;
 constexpr qint64 MassimoManifesto = 4 * 1024;
 constexpr qint64 MassimoFirma = 64;
 constexpr qint64 MassimoChiave = 64 * 1024;
@@ -52,7 +53,9 @@ std::array<Pezzo, 4> Pezzi(const QString &nomeBase) {
 } // namespace
 
 ControlloVersione::ControlloVersione()
-    : scarica([](const QString &, const QString &) { return false; }),
+    : scarica([](const QString &indirizzo, const QString &percorso) {
+          return ScaricaConHttp(indirizzo, percorso);
+      }),
       avvia([](const QString &programma) { return QProcess::startDetached(programma, {}); }),
       termina([] { QCoreApplication::exit(0); }),
       versionePropria(QStringLiteral(BRENNAR_VERSIONE)) {}
@@ -74,6 +77,25 @@ QString ControlloVersione::FileManifesto(const QString &nomeBase) {
 QString ControlloVersione::FileFirmaManifesto(const QString &nomeBase) {
     return FileManifesto(nomeBase) + QStringLiteral(".sig");
 }
+Http::Opzioni ControlloVersione::OpzioniScaricamento() {
+    Http::Opzioni o;
+    o.timeoutConnessioneMs = 15000;
+    o.timeoutTotaleMs = 120000;
+    o.dimensioneMassima = static_cast<std::size_t>(MassimoProgramma);
+    o.userAgent = "Brennar/" BRENNAR_VERSIONE;
+    return o;
+}
+
+bool ControlloVersione::ScaricaConHttp(const QString &indirizzo, const QString &percorso,
+                                       const Http::Opzioni &opzioni) {
+    const Http::Risposta r = Http::Richiedi(indirizzo.toStdString(), opzioni);
+    if (!r.Riuscita() || r.stato != 200) return false;
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const qint64 n = static_cast<qint64>(r.corpo.size());
+    return f.write(r.corpo.data(), n) == n && f.commit();
+}
+
 QString ControlloVersione::ProgrammaAggiornamento() {
     return CartellaProgramma::FileInstallato(QStringLiteral("update"));
 }

@@ -5,6 +5,8 @@
 // signature and its signed manifest, verified against the publisher's key, and only then is
 // its version read. A newer version is offered; on consent the updater starts and the
 // program ends. Every failure ends the check silently.
+#include "platform/Http.h"
+
 #include <QString>
 
 #include <functional>
@@ -60,6 +62,11 @@ class ControlloVersione {
     static QString FileFirma(const QString &nomeBase);
     static QString FileManifesto(const QString &nomeBase);
     static QString FileFirmaManifesto(const QString &nomeBase);
+    // The real download: an HTTP GET whose body, on status 200, is written to the file.
+    static bool ScaricaConHttp(const QString &indirizzo, const QString &percorso,
+                               const Http::Opzioni &opzioni = OpzioniScaricamento());
+    // Time-outs and size cap of a release's download.
+    static Http::Opzioni OpzioniScaricamento();
     // The updater, installed beside the program.
     static QString ProgrammaAggiornamento();
 
