@@ -135,6 +135,27 @@ std::int64_t Enumera(int n, int m, Prefisso &&prefisso, Prova &&prova) {
     return passate;
 }
 
+// The same enumeration with the last position handed over whole: ultimi(I, da) tests
+// I(m) = da..n after the prefix I(1..m-1) and returns how many passed.
+template <typename Ultimi> std::int64_t EnumeraPerPrefisso(int n, int m, Ultimi &&ultimi) {
+    std::array<std::uint8_t, 10> I{};
+    for (int p = 0; p < m; ++p)
+        I[static_cast<unsigned>(p)] = static_cast<std::uint8_t>(p + 1);
+    std::int64_t passate = 0;
+    for (;;) {
+        passate += ultimi(I.data(), I[static_cast<unsigned>(m - 1)]);
+        int p = m - 2;
+        while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
+            --p;
+        if (p < 0) break;
+        ++I[static_cast<unsigned>(p)];
+        for (int q = p + 1; q < m; ++q)
+            I[static_cast<unsigned>(q)] =
+                static_cast<std::uint8_t>(I[static_cast<unsigned>(q - 1)] + 1);
+    }
+    return passate;
+}
+
 std::int64_t Combinazioni(int n, int m) {
     std::int64_t r = 1;
     for (int i = 0; i < m; ++i)
@@ -155,6 +176,28 @@ void Veloce(benchmark::State &state) {
         passate = Enumera(
             n, m, [&](const std::uint8_t *I) { filtro.ImpostaPrefisso(I); },
             [&](const std::uint8_t *, int ultimo) { return filtro.VerificaUltimo(ultimo); });
+        benchmark::DoNotOptimize(passate);
+    }
+    state.SetItemsProcessed(state.iterations() * Combinazioni(n, m));
+    state.counters["passate"] = static_cast<double>(passate);
+}
+
+// The compiled filter handed each last position whole (VerificaUltimi).
+void VelocePerBlocchi(benchmark::State &state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+    const Ingressi k = Prepara(n, m, static_cast<Schede>(state.range(2)));
+    std::int64_t passate = 0;
+    for (auto _ : state) {
+        FiltroCondizioni filtro(k.c, k.pronostico, k.n, k.fisse, k.ritardi, k.frequenze, k.m);
+        passate = EnumeraPerPrefisso(n, m, [&](const std::uint8_t *I, int da) {
+            filtro.ImpostaPrefisso(I);
+            int conta = 0;
+            filtro.VerificaUltimi(da, n, [&](int) {
+                ++conta;
+                return true;
+            });
+            return conta;
+        });
         benchmark::DoNotOptimize(passate);
     }
     state.SetItemsProcessed(state.iterations() * Combinazioni(n, m));
@@ -198,12 +241,13 @@ void Casi(benchmark::internal::Benchmark *b) {
         b->Args({90, 5, schede});
         b->Args({30, 6, schede});
     }
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 BENCHMARK(Veloce)->Apply(Casi);
+BENCHMARK(VelocePerBlocchi)->Apply(Casi);
 BENCHMARK(VeloceIntera)->Apply(Casi);
 BENCHMARK(Semplice)->Apply(Casi)->Iterations(1);
 BENCHMARK_MAIN();

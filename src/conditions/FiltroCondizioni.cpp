@@ -172,7 +172,13 @@ FiltroCondizioni::FiltroCondizioni(const CondizioniAccettate &c, const ListaNume
         const int n = aPronostico[i];
         if (n < 1 || n > 90) throw std::invalid_argument("forecast number out of range");
         pronostico_[static_cast<unsigned>(i)] = static_cast<std::uint8_t>(n);
+        inPronostico_.Aggiungi(n);
+        indiceDi_[static_cast<unsigned>(n)] = static_cast<std::uint8_t>(i);
     }
+    crescente_ = true;
+    for (int i = 2; i <= nPronostico; ++i)
+        if (pronostico_[static_cast<unsigned>(i)] <= pronostico_[static_cast<unsigned>(i - 1)])
+            crescente_ = false;
 
     const auto F = [&](int k) { return c.aSchedeAttive[static_cast<unsigned>(k)]; };
     tollerante_ = F(SchedaRecupero) && c.nErroriAmmessi != 0;
@@ -236,14 +242,11 @@ FiltroCondizioni::FiltroCondizioni(const CondizioniAccettate &c, const ListaNume
         // Only forecast numbers can be in a column: rows are cut to the forecast, and rows
         // that cannot exceed the maximum (or repeat another) are dropped.
         puntiMax_ = c.nPuntiColonneMax;
-        MascheraNumeri inPronostico;
-        for (int i = 1; i <= n_; ++i)
-            inPronostico.Aggiungi(pronostico_[static_cast<unsigned>(i)]);
         for (int r = 1; r <= c.aPuntiColonne.LimiteSuperiore(); ++r) {
             MascheraNumeri riga;
             for (int n = 0; n <= 90; ++n)
                 if (c.aPuntiColonne(n, r)) riga.Aggiungi(n);
-            riga &= inPronostico;
+            riga &= inPronostico_;
             if (std::min(riga.Conta(), m) <= puntiMax_) continue;
             if (std::find(righePunti_.begin(), righePunti_.end(), riga) == righePunti_.end())
                 righePunti_.push_back(riga);

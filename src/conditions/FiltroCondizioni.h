@@ -29,7 +29,9 @@
 #include "conditions/CondizioniAccettate.h"
 #include "conditions/MascheraNumeri.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +76,43 @@ class FiltroCondizioni {
         return true;
     }
 
+    // The last position over a whole range at once, after ImpostaPrefisso: the candidates
+    // with I(m) = da..a (a at most nPronostico) are examined in order, and memorizza(I(m)) is
+    // called for each that passes, with Colonna() holding it; when it returns false the run
+    // stops there. Returns how many candidates were examined, up to and including that one.
+    // Rejected candidates cost nothing here: the passing ones are read off the mask.
+    template <typename Memorizza> int VerificaUltimi(int da, int a, Memorizza &&memorizza) {
+        if (da > a) return 0;
+        const unsigned ultimo = static_cast<unsigned>(m_ - 1);
+        if (!crescente_) {
+            for (int i = da; i <= a; ++i)
+                if (VerificaUltimo(i) && !memorizza(i)) return i - da + 1;
+            return a - da + 1;
+        }
+        int primo = da, fine = a;
+        if (segni_) {
+            const int prec = indici_[ultimo - 1];
+            primo = std::max(primo, prec + distanzaMin_);
+            fine = std::min(fine, prec + distanzaMax_);
+        }
+        if (primo <= fine) {
+            // Strictly ascending forecast: indexes primo..fine are the forecast numbers
+            // from the one at primo to the one at fine.
+            MascheraNumeri quali =
+                ammessi_ & inPronostico_ &
+                MascheraNumeri::Intervallo(pronostico_[static_cast<unsigned>(primo)],
+                                           pronostico_[static_cast<unsigned>(fine)]);
+            for (int parola = 0; parola < 2; ++parola)
+                for (std::uint64_t w = parola == 0 ? quali.basso : quali.alto; w != 0; w &= w - 1) {
+                    const int v = 64 * parola + std::countr_zero(w);
+                    colonna_[ultimo] = static_cast<std::uint8_t>(v);
+                    const int i = indiceDi_[static_cast<unsigned>(v)];
+                    if (!memorizza(i)) return i - da + 1;
+                }
+        }
+        return a - da + 1;
+    }
+
     // The numbers of the last candidate, positions 1..m at [0..m-1].
     const std::uint8_t *Colonna() const { return colonna_.data(); }
     int Posizioni() const { return m_; }
@@ -112,7 +151,10 @@ class FiltroCondizioni {
     int m_ = 0;
     int n_ = 0;
     std::array<std::uint8_t, 256> pronostico_{}; // [i] = aPronostico(i), 0 past n
-    std::array<std::uint8_t, 16> indici_{};      // prefix the states were computed for
+    bool crescente_ = false;                     // forecast strictly ascending
+    MascheraNumeri inPronostico_;
+    std::array<std::uint8_t, 128> indiceDi_{}; // forecast index of a number (ascending only)
+    std::array<std::uint8_t, 16> indici_{};    // prefix the states were computed for
     std::array<std::uint8_t, 16> colonna_{};
     MascheraNumeri ammessi_; // last numbers that pass for this prefix
 

@@ -413,6 +413,10 @@ class TestFiltroCondizioni : public QObject {
             std::shuffle(tutti.begin(), tutti.end(), g);
             std::vector<int> prono(tutti.begin(), tutti.begin() + n);
             std::sort(prono.begin(), prono.end());
+            // Now and then a forecast out of order or with a repeat, which no board makes
+            // but a file might.
+            if (Moneta(5)) std::shuffle(prono.begin(), prono.end(), g);
+            if (Moneta(5)) prono[static_cast<unsigned>(U(1, n - 1))] = prono[0];
             k.Pronostico(prono);
             const auto DalPronostico = [&] { return prono[static_cast<unsigned>(U(0, n - 1))]; };
             auto &c = k.c;
@@ -455,10 +459,12 @@ class TestFiltroCondizioni : public QObject {
                                       static_cast<std::int16_t>(cMin),
                                       static_cast<std::int16_t>(U(cMin, 3))};
             }
+            std::vector<int> ordinati = prono;
+            std::sort(ordinati.begin(), ordinati.end());
             int sommaMin = 0, sommaMax = 0;
             for (int i = 0; i < m; ++i) {
-                sommaMin += prono[static_cast<unsigned>(i)];
-                sommaMax += prono[static_cast<unsigned>(n - 1 - i)];
+                sommaMin += ordinati[static_cast<unsigned>(i)];
+                sommaMax += ordinati[static_cast<unsigned>(n - 1 - i)];
             }
             const int s1 = U(sommaMin - 5, sommaMax), s2 = U(s1, sommaMax + 5);
             c.aSomma = {0, static_cast<std::int16_t>(s1), static_cast<std::int16_t>(s2)};
@@ -552,6 +558,41 @@ class TestFiltroCondizioni : public QObject {
             for (int volte = 0; volte < 4000; ++volte) {
                 Confronta();
                 int p = m - 1;
+                while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
+                    --p;
+                if (p < 0) break;
+                ++I[static_cast<unsigned>(p)];
+                for (int q = p + 1; q < m; ++q)
+                    I[static_cast<unsigned>(q)] =
+                        static_cast<std::uint8_t>(I[static_cast<unsigned>(q - 1)] + 1);
+            }
+            // Whole last positions at once, stopping now and then after a passing one.
+            for (int p = 0; p < m; ++p)
+                I[static_cast<unsigned>(p)] = static_cast<std::uint8_t>(p + 1);
+            for (int prefissi = 0; prefissi < 300; ++prefissi) {
+                filtro.ImpostaPrefisso(I.data());
+                const int da = I[static_cast<unsigned>(m - 1)];
+                std::vector<int> attesi;
+                for (int i = da; i <= n; ++i) {
+                    I[static_cast<unsigned>(m - 1)] = static_cast<std::uint8_t>(i);
+                    if (VerificaCondizioniSemplice(c, k.pronostico, k.fisse, k.ritardi, k.frequenze,
+                                                   m, I.data(), numeri.data()))
+                        attesi.push_back(i);
+                }
+                const int ferma = Moneta(30) ? U(1, 3) : 1000;
+                std::vector<int> ottenuti;
+                const int esaminate = filtro.VerificaUltimi(da, n, [&](int indice) {
+                    ottenuti.push_back(indice);
+                    if (filtro.Colonna()[m - 1] != k.pronostico[indice]) return false;
+                    return static_cast<int>(ottenuti.size()) < ferma;
+                });
+                const int quanti = std::min<int>(ferma, static_cast<int>(attesi.size()));
+                const std::vector<int> primi(attesi.begin(), attesi.begin() + quanti);
+                QCOMPARE(ottenuti, primi);
+                QCOMPARE(esaminate, quanti == ferma
+                                        ? attesi[static_cast<unsigned>(quanti - 1)] - da + 1
+                                        : n - da + 1);
+                int p = m - 2;
                 while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
                     --p;
                 if (p < 0) break;
