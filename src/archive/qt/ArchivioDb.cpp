@@ -205,6 +205,15 @@ std::vector<Estrazione> EstrazioniTraId(std::int32_t primo, std::int32_t ultimo)
     return LeggiEstrazioni(TabellaEstrazioni, QStringLiteral(" WHERE id >= ? AND id <= ?"),
                            {primo, ultimo});
 }
+std::vector<Estrazione> UltimeEstrazioni(std::int64_t quante) {
+    if (quante <= 0) return {};
+    // From the id of the quante-th newest draw on; past the oldest draw, every draw.
+    return LeggiEstrazioni(TabellaEstrazioni,
+                           QStringLiteral(" WHERE id >= coalesce((SELECT id FROM Estrazioni "
+                                          "ORDER BY id DESC LIMIT 1 OFFSET ?), "
+                                          "(SELECT min(id) FROM Estrazioni))"),
+                           {QVariant::fromValue<qlonglong>(quante - 1)});
+}
 
 bool EsisteData(std::chrono::year_month_day data) {
     QSqlQuery q = Esegui(QStringLiteral("SELECT 1 FROM Estrazioni WHERE data = ? LIMIT 1"),

@@ -41,6 +41,9 @@ std::vector<Estrazione> EstrazioniDaId(std::int32_t primo);
 std::vector<Estrazione> EstrazioniFinoAId(std::int32_t ultimo);
 // The draws with primo <= id <= ultimo.
 std::vector<Estrazione> EstrazioniTraId(std::int32_t primo, std::int32_t ultimo);
+// The latest `quante` draws by position in id order (all when there are fewer), oldest first.
+// Gap-proof where id arithmetic is not: after a deleted draw ids run ahead of positions.
+std::vector<Estrazione> UltimeEstrazioni(std::int64_t quante);
 // Whether a draw of that date is stored.
 bool EsisteData(std::chrono::year_month_day data);
 std::int64_t NumeroEstrazioni();

@@ -1,9 +1,44 @@
 #include "AccettazioneSchede.h"
 
 #include "Form28.h"
+#include "app/AreaDiLavoro.h"
+#include "archive/qt/ArchivioDb.h"
+#include "conditions/RitardiFrequenze.h"
+#include "development/qt/Form2.h"
+#include "platform/MsgBox.h"
 
-// The acceptance of the sheets is not written yet: the window only hides, and the accepted
-// conditions keep what the load and the list editors gave them.
-bool AccettaSchede(Form28 &) {
-    return true;
+std::int64_t FonteArchivioDb::NumeroEstrazioni() {
+    return ArchivioDb::NumeroEstrazioni();
+}
+
+std::vector<Estrazione> FonteArchivioDb::UltimeEstrazioni(std::int64_t quante) {
+    return ArchivioDb::UltimeEstrazioni(quante);
+}
+
+bool AccettaSchede(Form28 &finestra) {
+    EsitoAccettazione esito = EsitoAccettazione::Accettata;
+    try {
+        FonteArchivioDb archivio;
+        AreaDiLavoro &a = Area();
+        esito = AccettaCondizioni(finestra.Stato(), RuotaSelezionata(), archivio, a.Condizioni,
+                                  a.aRitardi, a.aFrequenze);
+    } catch (const std::exception &e) {
+        MsgBox::MostraErrore(QString::fromUtf8(e.what()), &finestra);
+        return false;
+    } catch (...) {
+        MsgBox::MostraErrore(QStringLiteral("Errore sconosciuto."), &finestra);
+        return false;
+    }
+    finestra.AggiornaVista(); // the boxes the acceptance corrected
+    switch (esito) {
+    case EsitoAccettazione::Accettata:
+        return true;
+    case EsitoAccettazione::SenzaRuota:
+        return false;
+    case EsitoAccettazione::ErroreStatistiche:
+        MsgBox::Mostra(QString::fromUtf8(TestoErroreRitardiFrequenze), QStringLiteral("ERRORE"),
+                       MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok, &finestra);
+        return false;
+    }
+    return false;
 }
