@@ -1,0 +1,223 @@
+// From the board to the developed columns: the forecast clicked on the main window, sheets
+// set and activated in the conditions window, "Accetta", then the conditioned development on
+// the accepted settings. The columns must be exactly those the literal filter passes.
+#include "support/RegistroTest.h"
+
+#include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
+#include "app/qt/frmSplash.h"
+#include "archive/qt/ArchivioDb.h"
+#include "conditions/FiltroCondizioni.h"
+#include "conditions/FiltroCondizioniSemplice.h"
+#include "conditions/qt/Form28.h"
+#include "development/SviluppoCondizionato.h"
+#include "development/qt/Form2.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/MsgBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+// Draw `id`, five different numbers on every wheel, spread over 1..90.
+Estrazione Estratta(int id) {
+    Estrazione e;
+    e.data = std::chrono::year(2001) / 1 / 1;
+    for (int w = 1; w <= 11; ++w) {
+        const int base = id * 37 + w * 11 + (id * id + w) % 13;
+        for (int p = 1; p <= 5; ++p)
+            e.ImpostaNumero(w, p, static_cast<std::uint8_t>((base + p * 17) % 90 + 1));
+    }
+    return e;
+}
+
+class SenzaFinestra : public ProgressoMotore {
+  public:
+    bool Cedi(double, std::int64_t, std::int64_t) override { return true; }
+    int IntervalloMs() const override { return 0; }
+};
+
+template <class T> T *In(QWidget *w, const QString &nome) {
+    T *c = w->findChild<T *>(nome);
+    if (!c) qFatal("control %s not found", qPrintable(nome));
+    return c;
+}
+Form28 *Condizioni() {
+    return Finestre::Prendi<Form28>();
+}
+void Clicca(const QString &nome) {
+    QTest::mouseClick(In<QPushButton>(Condizioni(), nome), Qt::LeftButton);
+}
+void Digita(const QString &nome, const QString &testo) {
+    auto *c = In<QLineEdit>(Condizioni(), nome);
+    c->setFocus(Qt::MouseFocusReason);
+    c->selectAll();
+    QTest::keyClick(c, Qt::Key_Backspace);
+    QTest::keyClicks(c, testo);
+}
+void Scegli(const QString &nome, Qt::Key tasto, int volte) {
+    auto *c = In<QComboBox>(Condizioni(), nome);
+    c->setFocus();
+    for (int i = 0; i < volte; ++i)
+        QTest::keyClick(c, tasto);
+}
+} // namespace
+
+class TestSviluppoAccettato : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        CartellaProgramma::ImpostaPerTest(cartella_.path());
+        MsgBox::ImpostaModoTest(true);
+        MsgBox::AzzeraTest();
+        frmSplash::ImpostaDurataPerTest(0);
+        Form1::ImpostaTerminazionePerTest([] {});
+    }
+    void cleanupTestCase() {
+        Finestre::Scarica<Form28>();
+        Finestre::Scarica<Form1>();
+        ArchivioDb::Chiudi();
+        CartellaProgramma::ImpostaPerTest(QString());
+    }
+
+    void dalTabelloneAlleColonne() {
+        Finestre::Scarica<Form28>();
+        Form1 *f1 = Finestre::Prendi<Form1>(); // opens the archive of the program folder
+        f1->Timer6()->stop();
+        f1->show();
+        QVERIFY(ArchivioDb::Aperto());
+        QSqlDatabase db = ArchivioDb::Database();
+        QVERIFY(db.transaction());
+        for (int id = 1; id <= 520; ++id)
+            ArchivioDb::AggiungiEstrazione(Estratta(id));
+        QVERIFY(db.commit());
+        Finestre::Prendi<Form2>()->ImpostaOpzione(7, true); // Roma
+
+        const int k = 5;
+        Area().nNumeriColonna = k;
+        const std::vector<int> numeri = {2, 7, 11, 14, 20, 23, 31, 38, 44, 47, 52, 60, 67, 75, 83};
+        for (int n : numeri)
+            QTest::mouseClick(In<QPushButton>(f1, QStringLiteral("Command1_%1").arg(n - 1)),
+                              Qt::LeftButton);
+        QCOMPARE(Area().nPronostico, 15);
+        QVERIFY(Finestre::Caricata<Form28>());
+
+        bool eseguito = false;
+        QTimer::singleShot(0, [&] {
+            Form28 *f = Condizioni();
+            f->activateWindow();
+            if (QTest::qWaitForWindowActive(f)) {
+                Clicca("SSTab1_Tab5");
+                Clicca("chkAttivo_5");
+                QTest::mouseClick(In<QToolButton>(In<QWidget>(f, "UpDown7_1"), "Giu"),
+                                  Qt::LeftButton);
+                Clicca("SSTab1_Tab6");
+                Clicca("chkAttivo_6");
+                Digita("txtPariMin", "3");
+                Digita("txtPariMax", "2"); // ordered by "Accetta": 3, and the run too
+                Clicca("SSTab1_Tab3");
+                for (int i : {6, 19, 43, 66})
+                    Clicca(QStringLiteral("chkNumeriCF_%1").arg(i));
+                Clicca("chkPuntiCF_0");
+                Clicca("chkPuntiCF_1");
+                Clicca("Command1");
+                Clicca("chkAttivo_3");
+                Clicca("SSTab1_Tab4");
+                Digita("txtSezioneA", "40");
+                Digita("txtSezioneMin", "2");
+                Clicca("Command10");
+                Clicca("chkAttivo_4");
+                Clicca("SSTab1_Tab12");
+                Clicca("chkAttivo_12");
+                Digita("txtNcolonne", "30");
+                Scegli("Combo10", Qt::Key_Up, 4); // "2"
+                Clicca("SSTab1_Tab13");
+                Clicca("chkAttivo_14");
+                Digita("txtRitardoMax", "25");
+                Digita("txtFrequenzaMin", "4");
+                Clicca("SSTab1_Tab14");
+                Clicca("chkAttivo_13");
+                Scegli("Combo9", Qt::Key_Down, 1); // "1"
+                Clicca("axButton1");
+                eseguito = !f->isVisible();
+            }
+            if (f->isVisible()) f->done(Form28::Accettata);
+        });
+        Form28::Mostra();
+        QVERIFY(eseguito);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+
+        AreaDiLavoro &a = Area();
+        const CondizioniAccettate &c = a.Condizioni;
+        std::array<bool, 16> attese{};
+        for (int flag : {SchedaColonneFiltro, SchedaSezioni, SchedaSomma, SchedaPariDispari,
+                         SchedaPuntiColonne, SchedaRecupero, SchedaRitFrq})
+            attese[static_cast<std::size_t>(flag)] = true;
+        QCOMPARE(c.aSchedeAttive, attese);
+        QCOMPARE(c.aPariDispari[2], std::int16_t(3));
+        QCOMPARE(c.aPuntiColonne.LimiteSuperiore(), 30);
+        QCOMPARE(c.nPuntiColonneMax, std::int16_t(2));
+        QCOMPARE(c.nErroriAmmessi, std::int16_t(1));
+        QCOMPARE(c.aRitFrq(2, 1), 4.0f);
+        QCOMPARE(c.aColonneFiltro.LimiteSuperiore(), 1);
+        QCOMPARE(c.aSezioni.Voce(1), (std::array<std::int16_t, 7>{0, 1, 40, 2, 5, 0, 4}));
+
+        // The development on the accepted settings.
+        FiltroCondizioni filtro(c, a.aPronostico, a.nPronostico, a.aFisse, a.aRitardi, a.aFrequenze,
+                                k);
+        TabellaColonne sviluppate(TabellaColonne::CapacitaSviluppo, k);
+        std::int64_t nCondizionate = 0;
+        StatoEnumerazione stato;
+        SenzaFinestra progresso;
+        const EsitoSviluppo esito = SviluppaCondizionato(
+            a.aPronostico.Dati(), a.nPronostico, k, stato,
+            [&](const StatoEnumerazione &s) {
+                std::int64_t esaminate = 0;
+                switch (VerificaCondizioni(filtro, &s.Indice[1], esaminate, nCondizionate,
+                                           sviluppate)) {
+                case EsitoCondizioni::Memorizzata:
+                    return EsitoFiltro::Memorizzata;
+                case EsitoCondizioni::TabellaPiena:
+                    return EsitoFiltro::TabellaPiena;
+                default:
+                    return EsitoFiltro::Scartata;
+                }
+            },
+            progresso);
+        QCOMPARE(esito.fine, FineSviluppo::Completato);
+        QCOMPARE(stato.nEsaminate, std::int64_t(3003));
+
+        // The literal filter over every combination, in the same order.
+        std::vector<std::array<std::uint8_t, 5>> oracolo;
+        std::array<std::uint8_t, 5> I{}, colonna{};
+        for (I[0] = 1; I[0] <= 11; ++I[0])
+            for (I[1] = static_cast<std::uint8_t>(I[0] + 1); I[1] <= 12; ++I[1])
+                for (I[2] = static_cast<std::uint8_t>(I[1] + 1); I[2] <= 13; ++I[2])
+                    for (I[3] = static_cast<std::uint8_t>(I[2] + 1); I[3] <= 14; ++I[3])
+                        for (I[4] = static_cast<std::uint8_t>(I[3] + 1); I[4] <= 15; ++I[4])
+                            if (VerificaCondizioniSemplice(c, a.aPronostico, a.aFisse, a.aRitardi,
+                                                           a.aFrequenze, k, I.data(),
+                                                           colonna.data()))
+                                oracolo.push_back(colonna);
+        QCOMPARE(nCondizionate, static_cast<std::int64_t>(oracolo.size()));
+        QVERIFY2(!oracolo.empty() && oracolo.size() < 3003, "the sheets must keep some columns");
+        for (std::size_t r = 0; r < oracolo.size(); ++r)
+            for (int p = 1; p <= k; ++p)
+                QCOMPARE(sviluppate(static_cast<std::int64_t>(r) + 1, p),
+                         oracolo[r][static_cast<std::size_t>(p - 1)]);
+    }
+};
+
+BRENNAR_TEST(TestSviluppoAccettato);
+#include "TestSviluppoAccettato.moc"
