@@ -2,23 +2,38 @@
 
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
+#include "app/qt/frmSplash.h"
+#include "archive/qt/ArchivioDb.h"
 #include "development/Fisse.h"
 #include "development/qt/Form12.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/MsgBox.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 using Numeri = QList<int>;
 
+QPushButton *Numero(int n) {
+    return Finestre::Prendi<Form1>()->findChild<QPushButton *>(QString("Command1_%1").arg(n - 1));
+}
+
+// Marks exactly these numbers on the main window's board.
 void ImpostaPronostico(const Numeri &numeri) {
-    AreaDiLavoro &a = Area();
-    a.aPronostico.Dimensiona(90);
-    a.nPronostico = static_cast<int>(numeri.size());
-    for (int i = 0; i < numeri.size(); ++i)
-        a.aPronostico[i + 1] = static_cast<std::uint8_t>(numeri[i]);
+    for (int n = 1; n <= 90; ++n) {
+        bool scelto = false;
+        for (int i = 1; i <= Area().nPronostico; ++i)
+            scelto = scelto || Area().aPronostico[i] == n;
+        if (scelto != numeri.contains(n)) QTest::mouseClick(Numero(n), Qt::LeftButton);
+    }
+    QCOMPARE(Finestre::Prendi<Form1>()->Label2(), int(numeri.size()));
 }
 
 // k as the development choice window holds it.
@@ -57,7 +72,24 @@ void Clicca(const char *nome) {
 
 class TestForm12 : public QObject {
     Q_OBJECT
+    std::unique_ptr<QTemporaryDir> cartella_;
+
   private Q_SLOTS:
+    // The forecast and its count come from the main window's board.
+    void initTestCase() {
+        cartella_ = std::make_unique<QTemporaryDir>();
+        CartellaProgramma::ImpostaPerTest(cartella_->path());
+        MsgBox::ImpostaModoTest(true);
+        frmSplash::ImpostaDurataPerTest(0);
+        Finestre::Prendi<Form1>()->Timer6()->stop();
+    }
+    void cleanupTestCase() {
+        Finestre::Scarica<Form1>();
+        ArchivioDb::Chiudi();
+        MsgBox::AzzeraTest();
+        CartellaProgramma::ImpostaPerTest(QString());
+        cartella_.reset();
+    }
     void init() {
         Finestre::Scarica<Form12>();
         Area().nFisse = 0;
@@ -153,8 +185,9 @@ class TestForm12 : public QObject {
         QCOMPARE(Fisse(), Numeri{12});
     }
 
-    // A change of the forecast count while the window is hidden drops it and its numbers.
-    void scaricataAlCambioDelConto() {
+    // Discarding drops the fixed numbers; a change of the forecast count on the board
+    // discards the window even while it is hidden.
+    void scaricata() {
         ImpostaPronostico({5, 12, 30, 41});
         ImpostaK(4);
         Voce(12)->setCheckState(Qt::Checked);
@@ -165,8 +198,14 @@ class TestForm12 : public QObject {
         QCOMPARE(Area().nFisse, 0);
         QCOMPARE(Area().aFisse.LimiteSuperiore(), 5);
         QCOMPARE(Area().aFisse[2], std::uint8_t(0));
-        // The next touch starts again from the forecast, nothing ticked.
-        ImpostaPronostico({5, 12, 30});
+
+        Voce(30)->setCheckState(Qt::Checked);
+        QCOMPARE(Area().nFisse, 1);
+        Finestre::Prendi<Form12>()->hide();
+        QTest::mouseClick(Numero(41), Qt::LeftButton);
+        QVERIFY(!Finestre::Caricata<Form12>());
+        QCOMPARE(Area().nFisse, 0);
+        // The next touch starts again from the new forecast, nothing ticked.
         QCOMPARE(List1()->count(), 3);
         QVERIFY(Spuntati().isEmpty());
     }

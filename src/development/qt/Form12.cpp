@@ -2,6 +2,7 @@
 
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
 #include "development/Fisse.h"
 #include "platform/Vb.h"
 
@@ -17,7 +18,7 @@
 namespace {
 // The count of forecast numbers the main window shows.
 int ContoPronostico() {
-    return Area().nPronostico;
+    return Finestre::Prendi<Form1>()->Label2();
 }
 // k: the column size chosen on the development choice window.
 int NumeriPerColonna() {
