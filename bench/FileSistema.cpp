@@ -1,7 +1,6 @@
 // Saving and opening a large system: N developed columns of 6 plus their listing (N grid
 // rows), through files on disk, against a plain line-by-line reader with a string per line.
 #include "app/FileSistema.h"
-#include "common/TestoColonna.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +15,7 @@ namespace {
 struct Sistema {
     AreaDiLavoro area;
     DatiFinestreSistema finestre;
-    RigheGriglia righe;
+    GrigliaColonne righe;
     std::string percorso;
     std::uint64_t byte = 0;
 };
@@ -37,7 +36,7 @@ Sistema &Prepara(std::int64_t n) {
     std::uint8_t c[6] = {1, 2, 3, 4, 5, 6};
     for (std::int64_t r = 0; r < n; ++r) {
         a.aCondizionate.Aggiungi(c);
-        s->righe.Aggiungi(TestoColonna(c, 6));
+        s->righe.AggiungiNumeri(c, 6);
         int p = 5;
         while (c[p] == 90 - (5 - p))
             --p;

@@ -300,12 +300,15 @@ class LettoreSistema {
         std::string appoggio;
         for (std::int64_t i = 0; i < m; ++i) {
             const std::string_view riga = Testo(appoggio);
-            // Rows are nearly always of one length: room for all of them at once, within
-            // what the rest of the file can hold.
-            if (i == 0)
-                s.aRighe.Riserva(static_cast<std::size_t>(std::min<std::uint64_t>(
-                    static_cast<std::uint64_t>(m) * riga.size(), l_.Rimanenti() + riga.size())));
-            s.aRighe.Aggiungi(riga);
+            if (!s.aRighe.AggiungiTesto(riga)) throw ErroreFile{"Memoria esaurita"};
+            // Rows are nearly always column texts of one size, kept as numbers: room for all
+            // of them at once, as many as the rest of the file can hold.
+            if (i == 0 && s.aRighe.Numeri(0) != nullptr &&
+                !s.aRighe.Riserva(
+                    std::min<std::int64_t>(
+                        m - 1, static_cast<std::int64_t>(l_.Rimanenti() / (riga.size() + 3))),
+                    s.aRighe.Passo()))
+                throw ErroreFile{"Memoria esaurita"};
             Avanza(false);
         }
 
@@ -480,7 +483,7 @@ class ScrittoreRighe {
 // What a save writes, pointing at its sources.
 struct Vista {
     const DatiFinestreSistema *finestre;
-    const SorgenteRighe *righe;
+    const GrigliaColonne *griglia;
     int nGaranzia;
     int nNumeriColonna;
     std::int64_t nCondizionate;
@@ -517,11 +520,13 @@ Esito ScriviVista(const Vista &v, const FileSistema::ScriviByte &destinazione) {
         ScriviTabella(w, *v.aCondizionate, v.nCondizionate, v.nNumeriColonna);
         w.Intero(v.nRidotte);
         ScriviTabella(w, *v.aRidotte, v.nRidotte, v.nNumeriColonna);
-        const std::int64_t m = v.righe->NumeroRighe();
+        const std::int64_t m = v.griglia->Righe();
         w.Intero(m);
-        std::string appoggio;
-        for (std::int64_t r = 0; r < m; ++r)
-            w.Testo(v.righe->TestoRiga(r, appoggio));
+        std::string riga;
+        for (std::int64_t r = 0; r < m; ++r) {
+            v.griglia->Testo(r, riga);
+            w.Testo(riga);
+        }
         for (bool ruota : f.aRuote)
             w.Booleano(ruota);
         for (bool classe : f.aClassi)
@@ -544,32 +549,6 @@ Esito ScriviVista(const Vista &v, const FileSistema::ScriviByte &destinazione) {
 }
 
 } // namespace
-
-void RigheGriglia::Aggiungi(std::string_view riga) {
-    if (righe_ == 0) larghezza_ = riga.size();
-    if (fini_.empty() && riga.size() != larghezza_) {
-        fini_.reserve(static_cast<std::size_t>(righe_) * 2 + 16);
-        for (std::int64_t r = 1; r <= righe_; ++r)
-            fini_.push_back(static_cast<std::uint64_t>(r) * larghezza_);
-    }
-    testo_.append(riga);
-    ++righe_;
-    if (!fini_.empty()) fini_.push_back(testo_.size());
-}
-
-void RigheGriglia::Svuota() {
-    std::string().swap(testo_);
-    std::vector<std::uint64_t>().swap(fini_);
-    righe_ = 0;
-    larghezza_ = 0;
-}
-
-bool RigheGriglia::operator==(const RigheGriglia &altre) const {
-    if (righe_ != altre.righe_ || testo_ != altre.testo_) return false;
-    for (std::int64_t r = 0; r < righe_; ++r)
-        if ((*this)[r].size() != altre[r].size()) return false;
-    return true;
-}
 
 int DatiFinestreSistema::OpzioneRuota() const {
     int scelta = 11;
@@ -618,9 +597,9 @@ Esito Scrivi(const IstantaneaSistema &s, const ScriviByte &destinazione) {
     return ScriviVista(v, destinazione);
 }
 
-Esito Scrivi(const AreaDiLavoro &a, const DatiFinestreSistema &finestre, const SorgenteRighe &righe,
-             const ScriviByte &destinazione) {
-    const Vista v{&finestre,         &righe,           a.nGaranzia,        a.nNumeriColonna,
+Esito Scrivi(const AreaDiLavoro &a, const DatiFinestreSistema &finestre,
+             const GrigliaColonne &griglia, const ScriviByte &destinazione) {
+    const Vista v{&finestre,         &griglia,         a.nGaranzia,        a.nNumeriColonna,
                   a.nCondizionate,   &a.aCondizionate, a.nRidotte,         &a.aRidotte,
                   a.curCostoColonna, a.bGaranzia100,   a.nDistanzaMinUnita};
     return ScriviVista(v, destinazione);
@@ -636,15 +615,10 @@ std::string ScriviTesto(const IstantaneaSistema &sistema) {
 }
 
 IstantaneaSistema CreaIstantanea(const AreaDiLavoro &a, const DatiFinestreSistema &finestre,
-                                 const SorgenteRighe &righe) {
+                                 const GrigliaColonne &griglia) {
     IstantaneaSistema s;
     s.finestre = finestre;
-    std::string appoggio;
-    if (righe.NumeroRighe() > 0)
-        s.aRighe.Riserva(static_cast<std::size_t>(righe.NumeroRighe()) *
-                         righe.TestoRiga(0, appoggio).size());
-    for (std::int64_t r = 0; r < righe.NumeroRighe(); ++r)
-        s.aRighe.Aggiungi(righe.TestoRiga(r, appoggio));
+    s.aRighe = griglia;
     s.nGaranzia = a.nGaranzia;
     s.nNumeriColonna = a.nNumeriColonna;
     s.nCondizionate = a.nCondizionate;

@@ -8,6 +8,7 @@
 // it, so a bad file changes nothing; only then does the caller apply it (ApplicaAdArea for
 // the workspace, the window glue for the board, grid, panels and play settings).
 #include "app/AreaDiLavoro.h"
+#include "app/GrigliaColonne.h"
 #include "common/TabellaColonne.h"
 #include "common/Valuta.h"
 
@@ -16,44 +17,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-// The grid rows as a writer takes them: row r from 0, text in UTF-8. A model that builds a
-// row's text on demand writes it into appoggio and returns a view of it.
-class SorgenteRighe {
-  public:
-    virtual ~SorgenteRighe() = default;
-    virtual std::int64_t NumeroRighe() const = 0;
-    virtual std::string_view TestoRiga(std::int64_t riga, std::string &appoggio) const = 0;
-};
-
-// Grid rows kept as one block of text: a system may list 20,000,000 rows, far too many for one
-// string object each. While every row has the same length (the usual case: column texts of
-// one size) no offsets are kept at all.
-class RigheGriglia : public SorgenteRighe {
-  public:
-    std::int64_t NumeroRighe() const override { return righe_; }
-    std::string_view TestoRiga(std::int64_t riga, std::string &) const override {
-        return (*this)[riga];
-    }
-    std::string_view operator[](std::int64_t riga) const {
-        const std::size_t r = static_cast<std::size_t>(riga);
-        if (fini_.empty()) return std::string_view(testo_).substr(r * larghezza_, larghezza_);
-        const std::size_t inizio = r == 0 ? 0 : static_cast<std::size_t>(fini_[r - 1]);
-        return std::string_view(testo_).substr(inizio, static_cast<std::size_t>(fini_[r]) - inizio);
-    }
-    void Aggiungi(std::string_view riga);
-    // Room for the given bytes of text, so a long listing is not copied as it grows.
-    void Riserva(std::size_t byte) { testo_.reserve(byte); }
-    void Svuota();
-    bool operator==(const RigheGriglia &altre) const;
-
-  private:
-    std::string testo_;
-    std::int64_t righe_ = 0;
-    std::size_t larghezza_ = 0;
-    std::vector<std::uint64_t> fini_; // end offsets, once the rows differ in length
-};
 
 // What the file holds that lives in the windows rather than in the workspace (texts UTF-8).
 struct DatiFinestreSistema {
@@ -74,7 +37,7 @@ struct DatiFinestreSistema {
 // One whole saved system.
 struct IstantaneaSistema {
     DatiFinestreSistema finestre;
-    RigheGriglia aRighe; // MSFlexGrid1, first to last row
+    GrigliaColonne aRighe; // MSFlexGrid1, first to last row
     int nGaranzia = 0;
     int nNumeriColonna = 0;
     std::int64_t nCondizionate = 0;
@@ -110,14 +73,15 @@ Esito LeggiTesto(std::string_view contenuto, IstantaneaSistema &sistema);
 
 // Writes the system in file notation.
 Esito Scrivi(const IstantaneaSistema &sistema, const ScriviByte &destinazione);
-// Writes straight from the workspace and the windows, without copying the column tables.
+// Writes straight from the workspace, the windows and the grid, without copying the column
+// tables.
 Esito Scrivi(const AreaDiLavoro &area, const DatiFinestreSistema &finestre,
-             const SorgenteRighe &righe, const ScriviByte &destinazione);
+             const GrigliaColonne &griglia, const ScriviByte &destinazione);
 std::string ScriviTesto(const IstantaneaSistema &sistema);
 
 // A snapshot of the workspace and the windows, as a save would write it.
 IstantaneaSistema CreaIstantanea(const AreaDiLavoro &area, const DatiFinestreSistema &finestre,
-                                 const SorgenteRighe &righe);
+                                 const GrigliaColonne &griglia);
 
 // Applies the workspace part of an opened system: the counts, tables (moved out of the
 // snapshot), guarantee, cost and distance; the forecast rebuilt from the board; nIntegrali =

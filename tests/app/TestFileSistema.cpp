@@ -56,7 +56,7 @@ FileSistema::Esito LeggiAPezzi(std::string_view testo, IstantaneaSistema &s,
 
 // A developed and reduced system: forecast 1..6, columns of 3, all 20 developed, reduced
 // to the first 4, those listed; wheel Roma, Ambo 1,5 and Terno 0,5.
-void SistemaSviluppato(AreaDiLavoro &a, DatiFinestreSistema &f, RigheGriglia &righe) {
+void SistemaSviluppato(AreaDiLavoro &a, DatiFinestreSistema &f, GrigliaColonne &righe) {
     a.nNumeriColonna = 3;
     a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 3);
     for (int x = 1; x <= 6; ++x)
@@ -82,9 +82,9 @@ void SistemaSviluppato(AreaDiLavoro &a, DatiFinestreSistema &f, RigheGriglia &ri
     f.aPuntate = {"1,5", "0,5", "0,00", "0,00"};
     f.sRiepilogo = "Roma, , Ambo €  1.5, Terno €  0.5, , ";
     for (int r = 1; r <= 4; ++r)
-        righe.Aggiungi(TestoColonna(a.aRidotte.Riga(r), 3));
+        righe.AggiungiTesto(TestoColonna(a.aRidotte.Riga(r), 3));
     // A row added by hand: the full text of the entry mask, blank fields included.
-    righe.Aggiungi(" 7  45 90                     ");
+    righe.AggiungiTesto(" 7  45 90                     ");
 }
 
 bool TabelleUguali(const TabellaColonne &x, const TabellaColonne &y, std::int64_t righe, int k) {
@@ -114,11 +114,11 @@ class TestFileSistema : public QObject {
         QCOMPARE(s.aCondizionate.Capacita(), TabellaColonne::CapacitaSviluppo);
         QCOMPARE(s.aCondizionate.Posizioni(), 2);
         const int attese[3][2] = {{5, 12}, {5, 33}, {12, 33}};
-        QCOMPARE(s.aRighe.NumeroRighe(), 3);
+        QCOMPARE(s.aRighe.Righe(), 3);
         for (int r = 0; r < 3; ++r) {
             QCOMPARE(int(s.aCondizionate(r + 1, 1)), attese[r][0]);
             QCOMPARE(int(s.aCondizionate(r + 1, 2)), attese[r][1]);
-            QCOMPARE(s.aRighe[r], std::string_view(TestoColonna(s.aCondizionate.Riga(r + 1), 2)));
+            QCOMPARE(s.aRighe.Testo(r), TestoColonna(s.aCondizionate.Riga(r + 1), 2));
         }
         QCOMPARE(s.nRidotte, 0);
         QCOMPARE(f.OpzioneRuota(), 0);
@@ -153,7 +153,7 @@ class TestFileSistema : public QObject {
             testo.append(d, static_cast<std::size_t>(n));
             return true;
         };
-        QVERIFY(FileSistema::Scrivi(a, f, RigheGriglia(), destinazione).riuscito);
+        QVERIFY(FileSistema::Scrivi(a, f, GrigliaColonne(), destinazione).riuscito);
         QCOMPARE(Righe(QByteArray::fromStdString(testo)).size(), 121);
 
         // A reader must read what the writer produced, k = 0 included.
@@ -304,7 +304,7 @@ class TestFileSistema : public QObject {
         if (campo == "costo") letto = QString::fromStdString(TestoSemplice(s.curCostoColonna));
         if (campo == "ruota") letto = QString::number(s.finestre.OpzioneRuota());
         if (campo == "puntata") letto = QString::fromStdString(s.finestre.aPuntate[0]);
-        if (campo == "riga") letto = QString::fromStdString(std::string(s.aRighe[0]));
+        if (campo == "riga") letto = QString::fromStdString(s.aRighe.Testo(0));
         if (campo == "cella") letto = QString::number(s.aCondizionate(1, 1));
         QCOMPARE(letto, atteso);
     }
@@ -319,14 +319,14 @@ class TestFileSistema : public QObject {
             const bool letto = FileSistema::LeggiTesto(Vista(file), s).riuscito;
             QCOMPARE(letto, lunghezza == 65534);
             QCOMPARE(LeggiAPezzi(Vista(file), s2).riuscito, letto);
-            if (letto) QCOMPARE(s.aRighe[0].size(), std::size_t(65534));
+            if (letto) QCOMPARE(s.aRighe.Testo(0).size(), std::size_t(65534));
         }
     }
 
     void giroCompleto() {
         AreaDiLavoro a;
         DatiFinestreSistema f;
-        RigheGriglia righe;
+        GrigliaColonne righe;
         SistemaSviluppato(a, f, righe);
         std::string testo;
         const FileSistema::ScriviByte destinazione = [&](const char *d, std::int64_t n) {
@@ -344,9 +344,11 @@ class TestFileSistema : public QObject {
         QVERIFY(std::is_sorted(posizioni.begin(), posizioni.end()));
         QCOMPARE(posizioni.back(), std::uint64_t(testo.size()));
         QCOMPARE(s.finestre, f);
-        QCOMPARE(s.aRighe, righe);
-        QCOMPARE(s.aRighe[3], std::string_view(" 4  5  6 "));
-        QCOMPARE(s.aRighe[4], std::string_view(" 7  45 90                     "));
+        QCOMPARE(s.aRighe.Righe(), righe.Righe());
+        for (std::int64_t r = 0; r < righe.Righe(); ++r)
+            QCOMPARE(s.aRighe.Testo(r), righe.Testo(r));
+        QCOMPARE(s.aRighe.Testo(3), std::string(" 4  5  6 "));
+        QCOMPARE(s.aRighe.Testo(4), std::string(" 7  45 90                     "));
 
         // Opened over a workspace holding something else, with columns of 5.
         AreaDiLavoro b;
@@ -452,19 +454,19 @@ class TestFileSistema : public QObject {
         AreaDiLavoro a;
         DatiFinestreSistema f;
         f.sRiepilogo = "a\"b\r\nc";
-        RigheGriglia righe;
-        righe.Aggiungi("x\"y");
+        GrigliaColonne righe;
+        righe.AggiungiTesto("x\"y");
         IstantaneaSistema s = FileSistema::CreaIstantanea(a, f, righe);
         IstantaneaSistema letto;
         QVERIFY(FileSistema::LeggiTesto(FileSistema::ScriviTesto(s), letto).riuscito);
         QCOMPARE(letto.finestre.sRiepilogo, std::string("a b  c"));
-        QCOMPARE(letto.aRighe[0], std::string_view("x y"));
+        QCOMPARE(letto.aRighe.Testo(0), std::string("x y"));
     }
 
     void scritturaFallita() {
         AreaDiLavoro a;
         DatiFinestreSistema f;
-        RigheGriglia righe;
+        GrigliaColonne righe;
         SistemaSviluppato(a, f, righe);
         const FileSistema::Esito esito =
             FileSistema::Scrivi(a, f, righe, [](const char *, std::int64_t) { return false; });

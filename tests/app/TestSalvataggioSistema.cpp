@@ -43,7 +43,7 @@ class TestSalvataggioSistema : public QObject {
         AreaDiLavoro a;
         IstantaneaSistema copia;
         QVERIFY(SalvataggioSistema::Apri(percorso, copia, errore));
-        const RigheGriglia righe = copia.aRighe;
+        const GrigliaColonne righe = copia.aRighe;
         FileSistema::ApplicaAdArea(copia, a);
         const QString secondo = cartella.filePath("secondo.brn");
         QVERIFY2(SalvataggioSistema::Salva(secondo, a, copia.finestre, righe, errore),

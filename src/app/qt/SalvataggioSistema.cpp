@@ -41,9 +41,9 @@ bool Salva(const QString &percorso, const IstantaneaSistema &sistema, QString &e
 }
 
 bool Salva(const QString &percorso, const AreaDiLavoro &area, const DatiFinestreSistema &finestre,
-           const SorgenteRighe &righe, QString &errore) {
+           const GrigliaColonne &griglia, QString &errore) {
     return Scrivi(percorso, errore, [&](const FileSistema::ScriviByte &destinazione) {
-        return FileSistema::Scrivi(area, finestre, righe, destinazione);
+        return FileSistema::Scrivi(area, finestre, griglia, destinazione);
     });
 }
 

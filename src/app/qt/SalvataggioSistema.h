@@ -9,9 +9,9 @@
 namespace SalvataggioSistema {
 // Writes the snapshot to percorso. False, with the error's description, on failure.
 bool Salva(const QString &percorso, const IstantaneaSistema &sistema, QString &errore);
-// Writes straight from the workspace, the window values and the grid rows.
+// Writes straight from the workspace, the window values and the grid.
 bool Salva(const QString &percorso, const AreaDiLavoro &area, const DatiFinestreSistema &finestre,
-           const SorgenteRighe &righe, QString &errore);
+           const GrigliaColonne &griglia, QString &errore);
 
 // Reading position and file size in bytes, reported while a file is read.
 using Avanzamento = std::function<void(qint64 posizione, qint64 dimensione)>;
