@@ -1,9 +1,10 @@
 #include "TestoColonna.h"
 
 std::string CampoNumero(int numero) {
-    std::string s = (numero < 0 ? "" : " ") + std::to_string(numero);
-    while (s.size() < 3)
-        s += ' ';
+    std::string s;
+    if (numero >= 0) s.push_back(' ');
+    s.append(std::to_string(numero));
+    if (s.size() < 3) s.append(3 - s.size(), ' ');
     return s;
 }
 
