@@ -11,9 +11,11 @@
 //       default: ...
 //       }
 //
-// The hot loop of a development can instead set the prefix once and run the last position:
+// The hot loop of a development can instead set the prefix once and run the last position,
+// one candidate at a time or the whole range at once:
 //   filtro.ImpostaPrefisso(indici);                       // I(1)..I(k-1)
 //   for (I(k) = ...) { ++nEsaminate; if (filtro.VerificaUltimo(I(k))) store filtro.Colonna(); }
+//   nEsaminate += filtro.VerificaUltimi(da, n, [&](int ik) { return store filtro.Colonna(); });
 //
 // indici[0..k-1] are the forecast indexes I(1)..I(k) of the combination: 1-based, strictly
 // increasing, at most nPronostico. The filter keeps its own copy of everything it reads (a
