@@ -9,6 +9,7 @@
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 
 #include <QFile>
@@ -45,6 +46,8 @@ class TestAvvioUscita : public QObject {
         QVERIFY(cartella_.isValid());
         CartellaProgramma::ImpostaPerTest(cartella_.path());
         MsgBox::ImpostaModoTest(true);
+        // A "Sì" to the save question shows the save dialog: cancelled, as no path is queued.
+        CommonDialog::ImpostaModoTest(true);
         frmSplash::ImpostaDurataPerTest(0);
         Form1::ImpostaTerminazionePerTest([this] { ++terminazioni_; });
     }

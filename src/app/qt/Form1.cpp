@@ -6,6 +6,7 @@
 #include "Finestre.h"
 #include "Form17.h"
 #include "Form18.h"
+#include "MenuPrincipale.h"
 #include "VistaColonne.h"
 #include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
@@ -119,6 +120,8 @@ Form1::Form1(QWidget *genitore) : QMainWindow(genitore) {
 
     CreaBarre();
     CreaControlli();
+    // Menus, toolbar buttons and the big buttons' launchers.
+    new MenuPrincipale(this, Toolbar1_);
 
     Timer4_ = new QTimer(this);
     Timer4_->setObjectName(QStringLiteral("Timer4"));
@@ -135,13 +138,7 @@ Form1::Form1(QWidget *genitore) : QMainWindow(genitore) {
 Form1::~Form1() = default;
 
 void Form1::CreaBarre() {
-    // The menus and the toolbar's keyed buttons; for now the exit only.
-    auto *menuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    menuFile->setObjectName(QStringLiteral("File"));
-    QAction *uscita = menuFile->addAction(QStringLiteral("&Uscita"));
-    uscita->setObjectName(QStringLiteral("Uscita"));
-    connect(uscita, &QAction::triggered, this, &Form1::Esci);
-
+    // The menus and the toolbar's keyed buttons are filled by MenuPrincipale.
     Toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1_->setMovable(false);
@@ -149,10 +146,6 @@ void Form1::CreaBarre() {
     Toolbar1_->setFixedHeight(TwipsInPixel(AltezzaToolbar));
     Toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
     Toolbar1_->setCursor(Qt::PointingHandCursor);
-    QAction *chiaveUscita = Toolbar1_->addAction(QStringLiteral("uscita"));
-    chiaveUscita->setObjectName(QStringLiteral("Toolbar1_uscita"));
-    chiaveUscita->setToolTip(QStringLiteral("esce dal programma"));
-    connect(chiaveUscita, &QAction::triggered, this, &Form1::Esci);
 
     StatusBar1_ = statusBar();
     StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
@@ -423,6 +416,12 @@ const GrigliaColonne &Form1::Griglia() const {
 
 void Form1::SvuotaGriglia() {
     modello_->Svuota();
+}
+
+void Form1::SostituisciGriglia(GrigliaColonne righe) {
+    modello_->IniziaRiscrittura();
+    modello_->GrigliaInRiscrittura() = std::move(righe);
+    modello_->FinisciRiscrittura();
 }
 
 bool Form1::AggiungiRigaGriglia(const QString &testo) {

@@ -8,3 +8,13 @@ void MostraFrequenzeNumeri(QWidget *) {}
 void MostraRitardiAmbi(QWidget *) {}
 void MostraFrequenzeAmbi(QWidget *) {}
 void ScaricaRitardiAmbi() {}
+
+bool SuggerimentoDisponibile() {
+    return false;
+}
+void SuggerisciPronostico(QWidget *) {}
+
+bool SmorfiaDisponibile() {
+    return false;
+}
+void MostraSmorfia(QWidget *) {}

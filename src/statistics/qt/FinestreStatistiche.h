@@ -12,3 +12,12 @@ void MostraRitardiAmbi(QWidget *genitore);
 void MostraFrequenzeAmbi(QWidget *genitore);
 // Unloads the pair-delay window, which holds a copy of the archive taken at its load.
 void ScaricaRitardiAmbi();
+
+// The main window's forecast suggestion ("Statistico/Casuale", toolbar "suggerisci"): loads
+// the number statistics Form13 without showing it (its load computes the frequencies that the
+// suggestion reads), shows the suggestion window Form14 modally, then unloads Form13.
+bool SuggerimentoDisponibile();
+void SuggerisciPronostico(QWidget *genitore);
+// The dream book Form15, shown modally ("Smorfia", toolbar "smorfia").
+bool SmorfiaDisponibile();
+void MostraSmorfia(QWidget *genitore);

@@ -1,0 +1,55 @@
+#include "NuovoSistema.h"
+
+#include "ComandiSistema.h"
+#include "Finestre.h"
+#include "Form1.h"
+#include "app/AreaDiLavoro.h"
+#include "checking/qt/FinestreSpoglio.h"
+#include "development/qt/Form12.h"
+#include "development/qt/Form2.h"
+#include "platform/MsgBox.h"
+
+#include <QAction>
+
+void Nuovo() {
+    Form1 &f = *Finestre::Prendi<Form1>();
+    AreaDiLavoro &a = Area();
+    if (!a.bSistemaSalvato &&
+        MsgBox::Mostra(QStringLiteral("Vuoi salvare il sistema ?"), QStringLiteral("ATTENZIONE"),
+                       MsgBox::Icona::Avviso, MsgBox::Pulsanti::SiNo, &f) == MsgBox::Risposta::Si)
+        SalvaConNome(); // a cancelled or failed save does not stop the reset
+
+    // The windows holding per-system state: the percentages (their unload clears
+    // bPercentualiCalcolate), the fixed numbers (nFisse 0) and the play settings, which
+    // return to their defaults at the next touch.
+    ScaricaPercentuali();
+    ScaricaFisse();
+    Finestre::Scarica<Form2>();
+    f.ImpostaRiepilogoGiocata(QStringLiteral("Non selezionata"));
+    // Still over the old rows: the cost panel briefly shows their cost, rewritten below.
+    f.ImpostaListaCol(0);
+    CaricaPercentuali();
+    f.SvuotaGriglia();
+
+    f.SvuotaTabellone();
+    f.ImpostaLabel2(0);
+    a.aPronostico.Svuota();
+    a.nPronostico = 0;
+
+    a.bSistemaNuovo = true;
+    a.bSistemaSalvato = false;
+    if (auto *salva = f.findChild<QAction *>(QStringLiteral("Salva"))) salva->setEnabled(false);
+
+    a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 2);
+    a.nCondizionate = 0;
+    a.nRidotte = 0;
+    a.nGaranzia = 0;
+    a.curCostoColonna = Valuta{};
+    a.nEsitiValutati = 0;
+
+    f.ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
+    f.ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
+    f.ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    f.setWindowTitle(Form1::TitoloSenzaNome());
+    DimenticaNomeFileSistema();
+}

@@ -1,0 +1,7 @@
+#include "AvvioAggiornamento.h"
+
+bool AggiornamentoEstrazioniDisponibile() {
+    return false;
+}
+
+void AggiornaEstrazioni(QWidget *) {}

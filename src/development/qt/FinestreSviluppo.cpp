@@ -1,0 +1,7 @@
+#include "FinestreSviluppo.h"
+
+bool SceltaSviluppoDisponibile() {
+    return false;
+}
+
+void MostraSceltaSviluppo(QWidget *) {}

@@ -1,0 +1,7 @@
+#include "FinestreStampa.h"
+
+bool StampaDisponibile() {
+    return false;
+}
+
+void MostraStampa(QWidget *) {}

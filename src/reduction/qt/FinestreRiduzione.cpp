@@ -1,0 +1,11 @@
+#include "FinestreRiduzione.h"
+
+bool RiduzioneDisponibile() {
+    return false;
+}
+
+bool RiduzioneParticolareDisponibile() {
+    return false;
+}
+
+void MostraRiduzioneParticolare(QWidget *) {}

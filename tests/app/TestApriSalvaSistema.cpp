@@ -1,0 +1,332 @@
+// "Apri", "Salva" and "Salva con nome" through the main window: the round trip of a whole
+// system, the dialogs and questions, and what a failure leaves alone.
+#include "support/RegistroTest.h"
+
+#include "SupportoSistemi.h"
+#include "app/FileSistema.h"
+#include "app/qt/BarraProgresso.h"
+#include "app/qt/frmSplash.h"
+#include "archive/qt/ArchivioDb.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "reduction/qt/Form5.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray Contenuto(const QString &percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ScriviFile(const QString &percorso, const QByteArray &dati) {
+    QFile f(percorso);
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+
+// A file with the given forecast and counts, in file notation, written by the engine.
+QByteArray FileSistemaDi(const QList<int> &scelti, int k,
+                         const std::vector<std::vector<int>> &righe, int nGaranzia = 0,
+                         bool garanzia100 = false) {
+    IstantaneaSistema s;
+    for (int n : scelti)
+        s.finestre.aNumeriScelti[std::size_t(n - 1)] = true;
+    s.finestre.aPannelli = {"CONDIZIONATE: 0", "RIDOTTE: 0", "COSTO SISTEMA €: 0"};
+    s.finestre.aPuntate = {"0,00", "0,00", "0,00", "0,00"};
+    s.finestre.sRiepilogo = "Non selezionata";
+    s.nNumeriColonna = k;
+    s.nGaranzia = nGaranzia;
+    s.bGaranzia100 = garanzia100;
+    s.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, k);
+    for (const auto &riga : righe) {
+        std::vector<std::uint8_t> r(riga.begin(), riga.end());
+        s.aCondizionate.Aggiungi(r.data());
+    }
+    s.nCondizionate = std::int64_t(righe.size());
+    return QByteArray::fromStdString(FileSistema::ScriviTesto(s));
+}
+} // namespace
+
+class TestApriSalvaSistema : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella_;
+    Form1 *f_ = nullptr;
+
+    QAction *Azione(const char *nome) { return f_->findChild<QAction *>(nome); }
+    QString Percorso(const QString &nome) { return cartella_.filePath(nome); }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        CartellaProgramma::ImpostaPerTest(cartella_.path());
+        MsgBox::ImpostaModoTest(true);
+        CommonDialog::ImpostaModoTest(true);
+        frmSplash::ImpostaDurataPerTest(0);
+        Form1::ImpostaTerminazionePerTest([] {});
+    }
+    void init() {
+        AreaDiLavoro &a = Area();
+        a = AreaDiLavoro{};
+        f_ = Finestre::Prendi<Form1>();
+        MsgBox::AzzeraTest();
+        CommonDialog::AzzeraTest();
+    }
+    void cleanup() {
+        Finestre::Scarica<Form1>();
+        Finestre::Scarica<Form2>();
+        Finestre::Scarica<Form5>();
+        ArchivioDb::Chiudi();
+    }
+
+    void andataERitorno() {
+        SupportoSistemi::PreparaSistema(f_);
+        Area().bPercentualiCalcolate = true;
+        const SupportoSistemi::Quadro prima = SupportoSistemi::Quadro::Di(f_);
+        QCOMPARE(prima.griglia.size(), 5);
+        QCOMPARE(prima.griglia.last(), QString("  7 19 88"));
+
+        const QString percorso = Percorso("sistema.brn");
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("SalvaConNome")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(CommonDialog::Mostrati().size(), 1);
+        QCOMPARE(CommonDialog::Mostrati().first().tipo, CommonDialog::Tipo::Salva);
+        QCOMPARE(CommonDialog::Mostrati().first().filtro, QString("BRENNAR files|*.brn"));
+        QCOMPARE(f_->windowTitle(), QString("BRENNAR 2.0 -  SISTEMA: ") + percorso);
+        QCOMPARE(NomeFileSistema(), percorso);
+        QVERIFY(Azione("Salva")->isEnabled());
+        QVERIFY(Area().bSistemaSalvato);
+        QVERIFY(!Area().bPercentualiCalcolate);
+        const QByteArray salvato = Contenuto(percorso);
+        QCOMPARE(salvato.count("\r\n"), 121 + (10 + 4) * 3 + 5);
+
+        // A new system, other play settings, then the file again.
+        Azione("Nuovo")->trigger();
+        Finestre::Prendi<Form2>()->ImpostaOpzione(0, true);
+        Finestre::Prendi<Form2>()->ImpostaClasse(4, true);
+        Area().bSistemaSalvato = true;
+        Area().bSistemaNuovo = true;
+        QVERIFY(!Finestre::Caricata<Form5>());
+        CommonDialog::AzzeraTest();
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(CommonDialog::Mostrati().first().tipo, CommonDialog::Tipo::Apri);
+
+        QCOMPARE(SupportoSistemi::Quadro::Di(f_), prima);
+        const AreaDiLavoro &a = Area();
+        QCOMPARE(a.aCondizionate.Capacita(), TabellaColonne::CapacitaSviluppo);
+        QCOMPARE(a.nIntegrali, 10.0); // C(5, 3)
+        QVERIFY(a.bSistemaSalvato);
+        QVERIFY(!a.bSistemaNuovo);
+        QVERIFY(!a.bPercentualiCalcolate);
+        QCOMPARE(f_->windowTitle(), QString("BRENNAR 2.0 -  SISTEMA: ") + percorso);
+        QVERIFY(Azione("Salva")->isEnabled());
+        // Terno not in full (cover level 2) selects terno, whose rule moves it to ambo with
+        // columns of 3.
+        QVERIFY(Finestre::Caricata<Form5>());
+        QCOMPARE(Finestre::Prendi<Form5>()->OpzioneSelezionata(), 4);
+        QCOMPARE(f_->findChild<BarraProgresso *>("ProgressBar1")->Valore(), 0.0);
+
+        // Saved again, byte for byte the same file.
+        QFile::remove(percorso);
+        Azione("Toolbar1_salva")->trigger();
+        QCOMPARE(Contenuto(percorso), salvato);
+    }
+
+    void domandaEAnnulla_data() {
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("annullaSalvataggio");
+        QTest::newRow("No, poi Annulla") << int(MsgBox::Risposta::No) << false;
+        QTest::newRow("Sì, Annulla nel salvataggio, Annulla nell'apertura")
+            << int(MsgBox::Risposta::Si) << true;
+    }
+    void domandaEAnnulla() {
+        QFETCH(int, risposta);
+        QFETCH(bool, annullaSalvataggio);
+        SupportoSistemi::PreparaSistema(f_);
+        const SupportoSistemi::Quadro prima = SupportoSistemi::Quadro::Di(f_);
+        const QString titolo = f_->windowTitle();
+        QVERIFY(!Area().bSistemaSalvato);
+        MsgBox::AccodaRisposta(MsgBox::Risposta(risposta));
+        if (annullaSalvataggio) CommonDialog::AccodaAnnulla();
+        CommonDialog::AccodaAnnulla();
+        Azione("Apri")->trigger();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo, QString("Vuoi salvare il sistema ?"));
+        // After a cancelled save the open dialog follows all the same.
+        QList<CommonDialog::Tipo> tipi;
+        for (const auto &m : CommonDialog::Mostrati())
+            tipi << m.tipo;
+        QCOMPARE(tipi, annullaSalvataggio ? (QList<CommonDialog::Tipo>{CommonDialog::Tipo::Salva,
+                                                                       CommonDialog::Tipo::Apri})
+                                          : QList<CommonDialog::Tipo>{CommonDialog::Tipo::Apri});
+        QCOMPARE(SupportoSistemi::Quadro::Di(f_), prima);
+        QCOMPARE(f_->windowTitle(), titolo);
+        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(!Azione("Salva")->isEnabled());
+    }
+
+    // A file that cannot be opened changes nothing: the system, the caption, the file name
+    // and "Salva" stay as they were.
+    void aperturaFallita_data() {
+        QTest::addColumn<QByteArray>("contenuto"); // empty: no such file
+        QTest::addColumn<QString>("errore");
+        const QByteArray buono = FileSistemaDi({1, 2, 3}, 2, {{1, 2}, {1, 3}, {2, 3}});
+        QTest::newRow("inesistente") << QByteArray() << "Impossibile trovare il file";
+        QTest::newRow("troncato") << buono.left(buono.size() - 40) << "";
+        QTest::newRow("k 11") << QByteArray(buono).replace("\"\r\n2\r\n3\r\n", "\"\r\n11\r\n3\r\n")
+                              << "";
+    }
+    void aperturaFallita() {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, errore);
+        // The current system comes from a file of its own.
+        SupportoSistemi::PreparaSistema(f_);
+        const QString proprio = Percorso("proprio.brn");
+        CommonDialog::AccodaPercorso(proprio);
+        Azione("SalvaConNome")->trigger();
+        const SupportoSistemi::Quadro prima = SupportoSistemi::Quadro::Di(f_);
+        const QString titolo = f_->windowTitle();
+        const QString percorso = Percorso("rotto.brn");
+        QFile::remove(percorso);
+        if (!contenuto.isEmpty()) QVERIFY(ScriviFile(percorso, contenuto));
+
+        MsgBox::AzzeraTest();
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const MsgBox::Mostrato m = MsgBox::Mostrati().first();
+        QVERIFY2(m.testo.startsWith("Si è verificato l'errore seguente: " + errore),
+                 qPrintable(m.testo));
+        QCOMPARE(m.pulsanti, MsgBox::Pulsanti::Ok);
+        QCOMPARE(SupportoSistemi::Quadro::Di(f_), prima);
+        QCOMPARE(f_->windowTitle(), titolo);
+        QCOMPARE(NomeFileSistema(), proprio);
+        QVERIFY(Azione("Salva")->isEnabled());
+        QVERIFY(Area().bSistemaSalvato);
+    }
+
+    void integraliEFlag_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<bool>("colonne");
+        QTest::addColumn<double>("integrali");
+        QTest::addColumn<bool>("nuovo");
+        // bSistemaNuovo was true: only a file with developed columns clears it.
+        QTest::newRow("10 numeri, colonne di 6") << 6 << false << 210.0 << true;
+        QTest::newRow("10 numeri, colonne di 2") << 2 << false << 45.0 << true;
+        QTest::newRow("con colonne sviluppate") << 2 << true << 45.0 << false;
+    }
+    void integraliEFlag() {
+        QFETCH(int, k);
+        QFETCH(bool, colonne);
+        QFETCH(double, integrali);
+        QFETCH(bool, nuovo);
+        const QList<int> scelti{3, 9, 14, 22, 35, 41, 56, 63, 77, 90};
+        std::vector<std::vector<int>> righe;
+        if (colonne) righe = {{3, 9}, {3, 14}};
+        const QString percorso = Percorso("dieci.brn");
+        QVERIFY(ScriviFile(percorso, FileSistemaDi(scelti, k, righe)));
+        Area().bSistemaSalvato = true;
+        Area().bSistemaNuovo = true;
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(Area().nIntegrali, integrali);
+        QCOMPARE(Area().bSistemaNuovo, nuovo);
+        QCOMPARE(Area().nPronostico, 10);
+        QCOMPARE(f_->Label2(), 10);
+        QCOMPARE(Area().aPronostico[10], 90);
+    }
+
+    // The reduction option an opened system selects: the class named by both stored values,
+    // then the class rule with the stored column size. 0: none selected (the window is not
+    // even loaded).
+    void opzioneGaranzia_data() {
+        QTest::addColumn<int>("nGaranzia");
+        QTest::addColumn<bool>("garanzia100");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("opzione");
+        QTest::newRow("terno al 100%") << 3 << true << 6 << 3;
+        QTest::newRow("terno non al 100%") << 2 << false << 6 << 3;
+        QTest::newRow("cinquina al 100%") << 5 << true << 6 << 1;
+        QTest::newRow("cinquina non al 100%") << 4 << false << 6 << 1;
+        QTest::newRow("quaterna al 100%") << 4 << true << 6 << 2;
+        QTest::newRow("ambo non al 100%") << 1 << false << 6 << 4;
+        QTest::newRow("terno al 100%, k 3: regola della classe") << 3 << true << 3 << 4;
+        QTest::newRow("non ridotto") << 0 << false << 6 << 0;
+        QTest::newRow("non ridotto, flag vero") << 0 << true << 6 << 0;
+        QTest::newRow("cinquina non al 100%, fuori scala") << 5 << false << 6 << 0;
+    }
+    void opzioneGaranzia() {
+        QFETCH(int, nGaranzia);
+        QFETCH(bool, garanzia100);
+        QFETCH(int, k);
+        QFETCH(int, opzione);
+        const QString percorso = Percorso("garanzia.brn");
+        QVERIFY(ScriviFile(percorso,
+                           FileSistemaDi({1, 2, 3, 4, 5, 6, 7}, k, {}, nGaranzia, garanzia100)));
+        Area().bSistemaSalvato = true;
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(Finestre::Caricata<Form5>(), opzione != 0);
+        if (opzione) QCOMPARE(Finestre::Prendi<Form5>()->OpzioneSelezionata(), opzione);
+    }
+
+    void barraDiAvanzamento() {
+        // A valid 1,000-byte file: the bar's maximum is 1000 / 128.
+        QByteArray dati = FileSistemaDi({}, 2, {});
+        const QByteArray pannello = "\"CONDIZIONATE: 0\"";
+        const qsizetype mancano = 1000 - dati.size();
+        QVERIFY(mancano > 0);
+        dati.replace(pannello, "\"CONDIZIONATE: 0" + QByteArray(mancano, ' ') + "\"");
+        QCOMPARE(dati.size(), 1000);
+        const QString percorso = Percorso("mille.brn");
+        QVERIFY(ScriviFile(percorso, dati));
+        Area().bSistemaSalvato = true;
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        auto *barra = f_->findChild<BarraProgresso *>("ProgressBar1");
+        QCOMPARE(barra->Massimo(), 7.8125);
+        QCOMPARE(barra->Valore(), 0.0);
+        QCOMPARE(f_->Pannello(1), "CONDIZIONATE: 0" + QString(mancano, ' '));
+    }
+
+    void nomeSenzaEstensione() {
+        SupportoSistemi::PreparaSistema(f_);
+        const QString percorso = Percorso("senza_estensione");
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("SalvaConNome")->trigger();
+        QVERIFY(QFile::exists(percorso));
+        QVERIFY(!QFile::exists(percorso + ".brn"));
+        Azione("Nuovo")->trigger();
+        Area().bSistemaSalvato = true;
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(f_->RigheGriglia(), qint64(5));
+        QCOMPARE(NomeFileSistema(), percorso);
+    }
+
+    void salvataggioFallito() {
+        SupportoSistemi::PreparaSistema(f_);
+        const QString titolo = f_->windowTitle();
+        CommonDialog::AccodaPercorso(Percorso("manca/sistema.brn"));
+        Azione("SalvaConNome")->trigger();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QVERIFY(MsgBox::Mostrati().first().testo.startsWith("Si è verificato l'errore seguente: "));
+        QCOMPARE(f_->windowTitle(), titolo);
+        QVERIFY(NomeFileSistema().isEmpty());
+        QVERIFY(!Azione("Salva")->isEnabled());
+        QVERIFY(!Area().bSistemaSalvato);
+    }
+};
+
+BRENNAR_TEST(TestApriSalvaSistema);
+#include "TestApriSalvaSistema.moc"

@@ -1,0 +1,133 @@
+// The reduction settings window: its class rules and what it keeps between showings.
+#include "support/RegistroTest.h"
+
+#include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
+#include "reduction/RegoleGaranzia.h"
+#include "reduction/qt/Form5.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestForm5 : public QObject {
+    Q_OBJECT
+
+    static QPushButton *Pulsante(Form5 *f, const char *nome) {
+        return f->findChild<QPushButton *>(nome);
+    }
+    // Shows the window modally; ANNULLA is pressed as soon as it is up.
+    static int MostraEAnnulla(Form5 *f) {
+        int vista = 0;
+        QTimer::singleShot(0, f, [f, &vista] {
+            vista = f->OpzioneSelezionata();
+            Pulsante(f, "Command2")->click();
+        });
+        f->exec();
+        return vista;
+    }
+
+  private Q_SLOTS:
+    void cleanup() { Finestre::Scarica<Form5>(); }
+
+    // Selecting a class with column size k: the class left selected and whether "100%" gets
+    // ticked.
+    void regolaClasse_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("risultato");
+        QTest::addColumn<bool>("spunta");
+        QTest::newRow("cinquina, k 6") << 5 << 6 << 5 << false;
+        QTest::newRow("cinquina, k 10") << 5 << 10 << 5 << false;
+        QTest::newRow("cinquina, k 5") << 5 << 5 << 4 << false;
+        QTest::newRow("cinquina, k 4") << 5 << 4 << 3 << false;
+        QTest::newRow("cinquina, k 3") << 5 << 3 << 2 << true;
+        QTest::newRow("quaterna, k 5") << 4 << 5 << 4 << false;
+        QTest::newRow("quaterna, k 4") << 4 << 4 << 3 << false;
+        QTest::newRow("quaterna, k 2") << 4 << 2 << 2 << true;
+        QTest::newRow("terno, k 4") << 3 << 4 << 3 << false;
+        QTest::newRow("terno, k 3") << 3 << 3 << 2 << true;
+        QTest::newRow("ambo, k 8") << 2 << 8 << 2 << true;
+        QTest::newRow("nessun sistema, k 0") << 5 << 0 << 2 << true;
+    }
+    void regolaClasse() {
+        QFETCH(int, classe);
+        QFETCH(int, k);
+        QFETCH(int, risultato);
+        QFETCH(bool, spunta);
+        QCOMPARE(RegoleGaranzia::RegolaClasse(classe, k),
+                 (RegoleGaranzia::Esito{risultato, spunta}));
+
+        // The window runs the same rule when an option is selected from code.
+        Area().nNumeriColonna = k;
+        Form5 *f = Finestre::Prendi<Form5>();
+        Pulsante(f, "Check1")->click(); // "100%" off
+        QVERIFY(!f->Garanzia100());
+        f->SelezionaOpzione(RegoleGaranzia::OpzioneDellaClasse(classe));
+        QCOMPARE(f->ClasseSelezionata(), risultato);
+        QCOMPARE(f->Garanzia100(), spunta);
+    }
+
+    // Each showing: a class above k moves down; a class equal to k stays.
+    void regolaDimensione_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("risultato");
+        QTest::addColumn<bool>("spunta");
+        QTest::newRow("cinquina, k 4: terno") << 5 << 4 << 3 << false;
+        QTest::newRow("cinquina, k 3: ambo") << 5 << 3 << 2 << true;
+        QTest::newRow("quaterna, k 2: ambo") << 4 << 2 << 2 << true;
+        QTest::newRow("cinquina, k 5 resta") << 5 << 5 << 5 << false;
+        QTest::newRow("terno, k 3 resta") << 3 << 3 << 3 << false;
+        QTest::newRow("ambo, k 2 resta") << 2 << 2 << 2 << false;
+    }
+    void regolaDimensione() {
+        QFETCH(int, classe);
+        QFETCH(int, k);
+        QFETCH(int, risultato);
+        QFETCH(bool, spunta);
+        QCOMPARE(RegoleGaranzia::RegolaDimensione(classe, k),
+                 (RegoleGaranzia::Esito{risultato, spunta}));
+    }
+
+    void mostrataConColonneDiQuattro() {
+        Area().nNumeriColonna = 6;
+        Form5 *f = Finestre::Prendi<Form5>();
+        QCOMPARE(f->windowTitle(), QString("IMPOSTAZIONE RIDUZIONE"));
+        QCOMPARE(f->OpzioneSelezionata(), 1);
+        Area().nNumeriColonna = 4;
+        QCOMPARE(MostraEAnnulla(f), 3);
+        // ANNULLA keeps the window and its choice.
+        QVERIFY(Finestre::Caricata<Form5>());
+        QCOMPARE(f->OpzioneSelezionata(), 3);
+    }
+
+    void caselle() {
+        Form5 *f = Finestre::Prendi<Form5>();
+        QVERIFY(f->Garanzia100());
+        QVERIFY(!f->Accurato());
+        Pulsante(f, "Check1")->click();
+        Pulsante(f, "Check2")->click();
+        // ACCURATO brings "100%" back; dropping "100%" drops ACCURATO.
+        QVERIFY(f->Accurato() && f->Garanzia100());
+        Pulsante(f, "Check1")->click();
+        QVERIFY(!f->Accurato() && !f->Garanzia100());
+    }
+
+    void chiusuraDalBordoScarica() {
+        Area().nNumeriColonna = 8;
+        Form5 *f = Finestre::Prendi<Form5>();
+        f->SelezionaOpzione(3);
+        Pulsante(f, "Check1")->click();
+        QTimer::singleShot(0, f, [f] { f->close(); });
+        f->exec();
+        QVERIFY(!Finestre::Caricata<Form5>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form5 *nuova = Finestre::Prendi<Form5>();
+        QCOMPARE(nuova->OpzioneSelezionata(), 1);
+        QVERIFY(nuova->Garanzia100());
+    }
+};
+
+BRENNAR_TEST(TestForm5);
+#include "TestForm5.moc"
