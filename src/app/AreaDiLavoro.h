@@ -1,6 +1,8 @@
 #pragma once
 // The workspace: the one record of process-wide state that the windows read and write.
 // Engines receive it (or the members they need) as arguments; windows reach it via Area().
+// The draws archive is held by ArchivioDb. The enumeration state (position indexes, examined
+// count, current column) belongs to the running engine, so no window can disturb it.
 #include "common/ListaNumeri.h"
 #include "common/TabellaColonne.h"
 #include "common/Valuta.h"
@@ -48,6 +50,8 @@ struct AreaDiLavoro {
     TabellaColonne aGiocate;
     TabellaColonne aEsiti;
     int nMinCinquine = 0, nMinQuaterne = 0, nMinTerni = 0, nMinAmbi = 0;
+    // Win counters of the percentage run: [class 1 ambo .. 4 cinquina][kind 1..2].
+    std::array<std::array<std::int64_t, 3>, 5> aContaVincite{};
     // Delay and frequency of each number 0..90: scratch rebuilt in full by each producer.
     std::array<int, 91> aRitardi{};
     std::array<int, 91> aFrequenze{};

@@ -77,6 +77,35 @@ bool GrigliaColonne::AggiungiNumeri(const std::uint8_t *numeri, int posizioni) {
     return true;
 }
 
+bool GrigliaColonne::AggiungiBlocco(const std::uint8_t *numeri, std::int64_t righe, int passo,
+                                    int posizioni) {
+    if (righe <= 0) return true;
+    bool canonico = posizioni > 0 && (righe_ == 0 || passo_ == posizioni);
+    const std::size_t byte = static_cast<std::size_t>(righe) * static_cast<std::size_t>(posizioni);
+    if (canonico && passo == posizioni) {
+        std::uint8_t massimo = 0;
+        for (std::size_t i = 0; i < byte; ++i)
+            massimo = std::max(massimo, numeri[i]);
+        canonico = massimo <= 99;
+    } else {
+        canonico = false;
+    }
+    if (!canonico) {
+        // Rows of another width, or numbers the column text cannot hold: one by one.
+        for (std::int64_t r = 0; r < righe; ++r)
+            if (!AggiungiNumeri(numeri + r * passo, posizioni)) return false;
+        return true;
+    }
+    try {
+        numeri_.insert(numeri_.end(), numeri, numeri + byte);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    passo_ = posizioni;
+    righe_ += righe;
+    return true;
+}
+
 bool GrigliaColonne::AggiungiTesto(std::string_view testo) {
     std::uint8_t numeri[255];
     if (LeggiCanonico(testo, righe_ == 0 ? 0 : passo_, numeri))

@@ -21,6 +21,10 @@ class GrigliaColonne {
     bool Riserva(std::int64_t righe, int posizioni);
     // Appends a row of numbers. False, with nothing changed, when memory runs out.
     bool AggiungiNumeri(const std::uint8_t *numeri, int posizioni);
+    // Appends `righe` rows of `posizioni` numbers, row r starting at numeri + r x passo
+    // (passo >= posizioni). False when memory runs out, with the rows before the failing one
+    // appended.
+    bool AggiungiBlocco(const std::uint8_t *numeri, std::int64_t righe, int passo, int posizioni);
     // Appends a row given as text, unchanged. False when memory runs out.
     bool AggiungiTesto(std::string_view testo);
     // Removes rows da..a (from 0, both included) in one pass.

@@ -93,6 +93,35 @@ class TestGrigliaColonne : public QObject {
         if (restano.isEmpty()) QCOMPARE(g.Passo(), 0);
     }
 
+    void blocco_data() {
+        QTest::addColumn<int>("passoSorgente");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("valore");
+        QTest::addColumn<bool>("numeri");
+        QTest::newRow("righe contigue") << 3 << 3 << 7 << true;
+        QTest::newRow("prime k di 10") << 10 << 3 << 45 << true;
+        QTest::newRow("numero a tre cifre") << 3 << 3 << 120 << false;
+    }
+    void blocco() {
+        QFETCH(int, passoSorgente);
+        QFETCH(int, k);
+        QFETCH(int, valore);
+        QFETCH(bool, numeri);
+        std::vector<std::uint8_t> sorgente(static_cast<std::size_t>(5 * passoSorgente));
+        for (std::size_t i = 0; i < sorgente.size(); ++i)
+            sorgente[i] = static_cast<std::uint8_t>(i % 50 + 1);
+        sorgente[static_cast<std::size_t>(passoSorgente + 1)] = static_cast<std::uint8_t>(valore);
+        GrigliaColonne blocco, righe;
+        QVERIFY(blocco.AggiungiBlocco(sorgente.data(), 5, passoSorgente, k));
+        for (int r = 0; r < 5; ++r)
+            QVERIFY(righe.AggiungiNumeri(sorgente.data() + r * passoSorgente, k));
+        QCOMPARE(blocco.Righe(), std::int64_t(5));
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(blocco.Testo(r), righe.Testo(r));
+        QCOMPARE(blocco.Numeri(1) != nullptr, numeri);
+        if (numeri) QCOMPARE(CampoColonna(blocco.Testo(1), 2), valore);
+    }
+
     void costo_data() {
         QTest::addColumn<qint64>("righe");
         QTest::addColumn<double>("costo");

@@ -3,6 +3,8 @@
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
+#include "app/FileSistema.h"
+#include "app/SorgenteGriglia.h"
 #include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/Form17.h"
@@ -253,6 +255,23 @@ class TestTabelloneGriglia : public QObject {
         QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
         QCOMPARE(f_->ListaCol(), QString::number(f_->RigheGriglia()));
         QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: %1").arg(f_->RigheGriglia()));
+    }
+
+    void righeDaUnFile() {
+        // Opening a system puts its rows back as they were saved, hand rows included.
+        RigheGriglia lette;
+        for (const char *r : {" 1  2  3 ", " 05 12   ", " 7  8  9 ", " 1  2 "})
+            lette.Aggiungi(r);
+        QVERIFY(f_->SostituisciRigheGriglia(lette));
+        QCOMPARE(f_->RigheGriglia(), qint64(4));
+        QCOMPARE(f_->TestoRiga(2), QString(" 05 12   "));
+        QCOMPARE(f_->TestoRiga(4), QString(" 1  2 "));
+        RigheGriglia riscritte;
+        const SorgenteGriglia sorgente(f_->Griglia());
+        std::string appoggio;
+        for (std::int64_t r = 0; r < sorgente.NumeroRighe(); ++r)
+            riscritte.Aggiungi(sorgente.TestoRiga(r, appoggio));
+        QVERIFY(riscritte == lette);
     }
 
     void eliminaSelezione_data() {

@@ -9,6 +9,7 @@
 #include "MenuPrincipale.h"
 #include "VistaColonne.h"
 #include "app/AreaDiLavoro.h"
+#include "app/FileSistema.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
@@ -432,6 +433,19 @@ bool Form1::AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) {
     return modello_->AggiungiNumeri(numeri, posizioni);
 }
 
+bool Form1::SostituisciRigheGriglia(const SorgenteRighe &righe) {
+    modello_->IniziaRiscrittura();
+    GrigliaColonne &griglia = modello_->GrigliaInRiscrittura();
+    griglia.Svuota();
+    bool ok = true;
+    std::string appoggio;
+    const std::int64_t n = righe.NumeroRighe();
+    for (std::int64_t r = 0; r < n && ok; ++r)
+        ok = griglia.AggiungiTesto(righe.TestoRiga(r, appoggio));
+    modello_->FinisciRiscrittura();
+    return ok;
+}
+
 void Form1::ImpostaListaCol(qint64 n) {
     ListaCol_->setText(QString::number(n));
     // The row-count rule: every setting rewrites the cost from the grid's own rows.
@@ -474,16 +488,15 @@ void Form1::VisualizzaGiocate() {
     } else if (!griglia.Riserva(m, k)) {
         errore = QStringLiteral("Memoria esaurita");
     } else {
-        int contatore = 0;
-        for (std::int64_t r = 1; r <= m; ++r) {
-            if (!griglia.AggiungiNumeri(fonte.Riga(r), k)) {
+        // The bar moves every 300 rows; the rows go over in blocks of that size.
+        constexpr std::int64_t Blocco = 300;
+        for (std::int64_t r = 1; r <= m; r += Blocco) {
+            const std::int64_t quante = std::min(Blocco, m - r + 1);
+            if (!griglia.AggiungiBlocco(fonte.Riga(r), quante, fonte.Posizioni(), k)) {
                 errore = QStringLiteral("Memoria esaurita");
                 break;
             }
-            if (++contatore == 300) {
-                ProgressBar1_->ImpostaValore(static_cast<double>(r));
-                contatore = 0;
-            }
+            if (quante == Blocco) ProgressBar1_->ImpostaValore(static_cast<double>(r + Blocco - 1));
         }
     }
     modello_->FinisciRiscrittura();
