@@ -3,8 +3,6 @@
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
-#include "app/FileSistema.h"
-#include "app/SorgenteGriglia.h"
 #include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/Form17.h"
@@ -259,19 +257,15 @@ class TestTabelloneGriglia : public QObject {
 
     void righeDaUnFile() {
         // Opening a system puts its rows back as they were saved, hand rows included.
-        RigheGriglia lette;
-        for (const char *r : {" 1  2  3 ", " 05 12   ", " 7  8  9 ", " 1  2 "})
-            lette.Aggiungi(r);
-        QVERIFY(f_->SostituisciRigheGriglia(lette));
-        QCOMPARE(f_->RigheGriglia(), qint64(4));
-        QCOMPARE(f_->TestoRiga(2), QString(" 05 12   "));
-        QCOMPARE(f_->TestoRiga(4), QString(" 1  2 "));
-        RigheGriglia riscritte;
-        const SorgenteGriglia sorgente(f_->Griglia());
-        std::string appoggio;
-        for (std::int64_t r = 0; r < sorgente.NumeroRighe(); ++r)
-            riscritte.Aggiungi(sorgente.TestoRiga(r, appoggio));
-        QVERIFY(riscritte == lette);
+        const QStringList testi{" 1  2  3 ", " 05 12   ", " 7  8  9 ", " 1  2 "};
+        GrigliaColonne lette;
+        for (const QString &t : testi)
+            QVERIFY(lette.AggiungiTesto(t.toStdString()));
+        f_->SostituisciRigheGriglia(std::move(lette));
+        QCOMPARE(f_->RigheGriglia(), qint64(testi.size()));
+        for (int r = 0; r < testi.size(); ++r)
+            QCOMPARE(f_->TestoRiga(r + 1), testi[r]);
+        QCOMPARE(Vista()->model()->rowCount(), int(testi.size()));
     }
 
     void eliminaSelezione_data() {

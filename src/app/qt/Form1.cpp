@@ -9,7 +9,6 @@
 #include "MenuPrincipale.h"
 #include "VistaColonne.h"
 #include "app/AreaDiLavoro.h"
-#include "app/FileSistema.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
@@ -433,17 +432,10 @@ bool Form1::AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) {
     return modello_->AggiungiNumeri(numeri, posizioni);
 }
 
-bool Form1::SostituisciRigheGriglia(const SorgenteRighe &righe) {
+void Form1::SostituisciRigheGriglia(GrigliaColonne righe) {
     modello_->IniziaRiscrittura();
-    GrigliaColonne &griglia = modello_->GrigliaInRiscrittura();
-    griglia.Svuota();
-    bool ok = true;
-    std::string appoggio;
-    const std::int64_t n = righe.NumeroRighe();
-    for (std::int64_t r = 0; r < n && ok; ++r)
-        ok = griglia.AggiungiTesto(righe.TestoRiga(r, appoggio));
+    std::swap(modello_->GrigliaInRiscrittura(), righe);
     modello_->FinisciRiscrittura();
-    return ok;
 }
 
 void Form1::ImpostaListaCol(qint64 n) {

@@ -12,7 +12,6 @@
 #include <functional>
 
 class BarraProgresso;
-class SorgenteRighe;
 class Form18;
 class ModelloColonne;
 class QFrame;
@@ -74,9 +73,8 @@ class Form1 : public QMainWindow {
     // Appends a row, its text unchanged; false when memory runs out.
     bool AggiungiRigaGriglia(const QString &testo);
     bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni);
-    // Replaces every row at once (opening a saved system); false when memory runs out,
-    // with the rows read so far kept.
-    bool SostituisciRigheGriglia(const SorgenteRighe &righe);
+    // Replaces every row at once with rows read elsewhere (opening a saved system).
+    void SostituisciRigheGriglia(GrigliaColonne righe);
     // Sets the row-count label; the cost panel always follows the grid's rows.
     void ImpostaListaCol(qint64 n);
     QString ListaCol() const;
