@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -261,7 +262,7 @@ class TestTabelloneGriglia : public QObject {
         GrigliaColonne lette;
         for (const QString &t : testi)
             QVERIFY(lette.AggiungiTesto(t.toStdString()));
-        f_->SostituisciRigheGriglia(std::move(lette));
+        f_->SostituisciGriglia(std::move(lette));
         QCOMPARE(f_->RigheGriglia(), qint64(testi.size()));
         for (int r = 0; r < testi.size(); ++r)
             QCOMPARE(f_->TestoRiga(r + 1), testi[r]);
@@ -308,6 +309,13 @@ class TestTabelloneGriglia : public QObject {
         QVERIFY(f_->AggiungiRigaGriglia(" 3  4 "));
         QVERIFY(f_->AggiungiRigaGriglia(" 5  6 "));
         Seleziona(0, 1);
+        // The right button opens the "Colonna" menu and leaves the selection alone.
+        auto *menu = f_->findChild<QMenu *>("mnufile");
+        QCOMPARE(menu->title(), QString("Colonna"));
+        QTest::mousePress(Vista()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        QCOMPARE(Vista()->currentIndex().row(), 1);
         // The row at the selection's moving end.
         elimina->trigger();
         QCOMPARE(f_->RigheGriglia(), qint64(2));

@@ -432,12 +432,6 @@ bool Form1::AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) {
     return modello_->AggiungiNumeri(numeri, posizioni);
 }
 
-void Form1::SostituisciRigheGriglia(GrigliaColonne righe) {
-    modello_->IniziaRiscrittura();
-    std::swap(modello_->GrigliaInRiscrittura(), righe);
-    modello_->FinisciRiscrittura();
-}
-
 void Form1::ImpostaListaCol(qint64 n) {
     ListaCol_->setText(QString::number(n));
     // The row-count rule: every setting rewrites the cost from the grid's own rows.

@@ -73,8 +73,6 @@ class Form1 : public QMainWindow {
     // Appends a row, its text unchanged; false when memory runs out.
     bool AggiungiRigaGriglia(const QString &testo);
     bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni);
-    // Replaces every row at once with rows read elsewhere (opening a saved system).
-    void SostituisciRigheGriglia(GrigliaColonne righe);
     // Sets the row-count label; the cost panel always follows the grid's rows.
     void ImpostaListaCol(qint64 n);
     QString ListaCol() const;
