@@ -168,12 +168,12 @@ class TestMenuComandi : public QObject {
     }
 
     void disponibilita() {
-        // Present in every build: the file commands, the new system, the listing, the archive,
-        // help and About; "Salva" waits for a file of the system's own.
+        // Present in every build: the file commands, the new system, the listing, the archive
+        // and its update, help and About; "Salva" waits for a file of the system's own.
         for (const char *nome :
              {"Apri", "SalvaConNome", "Uscita", "Nuovo", "VediColonne", "ColonneVincenti",
-              "sommario", "AiutoInformazioni", "Toolbar1_apri", "Toolbar1_salva",
-              "Toolbar1_archivio", "Toolbar1_aiuto", "Toolbar1_uscita"})
+              "AggiornaEstrazioni", "sommario", "AiutoInformazioni", "Toolbar1_apri",
+              "Toolbar1_salva", "Toolbar1_archivio", "Toolbar1_aiuto", "Toolbar1_uscita"})
             QVERIFY2(Azione(nome)->isEnabled(), nome);
         QVERIFY(!Azione("Salva")->isEnabled());
         QVERIFY(f_->findChild<QPushButton *>("Command2")->isEnabled());

@@ -7,7 +7,7 @@
 #include "NuovoSistema.h"
 #include "app/AreaDiLavoro.h"
 #include "app/GuardieComandi.h"
-#include "archive/qt/AvvioAggiornamento.h"
+#include "archive/qt/AggiornaEstrazioni.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "development/qt/FinestreSviluppo.h"
@@ -168,7 +168,6 @@ void MenuPrincipale::AggiornaDisponibilita() {
     Abilita(form_, "Toolbar1_smorfia", smorfia);
     Abilita(form_, "VisualizzaPercentuali", PercentualiDisponibili());
     Abilita(form_, "Informazioni", InformazioniDisponibili());
-    Abilita(form_, "AggiornaEstrazioni", AggiornamentoEstrazioniDisponibile());
     Abilita(form_, "Vincite", VinciteDisponibili());
 }
 
@@ -237,7 +236,7 @@ void MenuPrincipale::ColonneVincenti_Click() {
 }
 
 void MenuPrincipale::AggiornaEstrazioni_Click() {
-    AggiornaEstrazioni(form_);
+    AggiornaEstrazioni();
 }
 
 void MenuPrincipale::Vincite_Click() {

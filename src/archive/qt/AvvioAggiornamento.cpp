@@ -1,7 +1,0 @@
-#include "AvvioAggiornamento.h"
-
-bool AggiornamentoEstrazioniDisponibile() {
-    return false;
-}
-
-void AggiornaEstrazioni(QWidget *) {}
