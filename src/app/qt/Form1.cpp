@@ -418,12 +418,6 @@ void Form1::SvuotaGriglia() {
     modello_->Svuota();
 }
 
-void Form1::SostituisciGriglia(GrigliaColonne righe) {
-    modello_->IniziaRiscrittura();
-    modello_->GrigliaInRiscrittura() = std::move(righe);
-    modello_->FinisciRiscrittura();
-}
-
 bool Form1::AggiungiRigaGriglia(const QString &testo) {
     return modello_->AggiungiTesto(testo);
 }
