@@ -94,7 +94,7 @@ void Applica(Form1 &f, IstantaneaSistema &s, const QString &percorso) {
     // The counts, tables, guarantee, cost and distance; the forecast from the board;
     // nIntegrali; the flags.
     FileSistema::ApplicaAdArea(s, Area());
-    f.SostituisciRigheGriglia(std::move(s.aRighe));
+    f.SostituisciGriglia(std::move(s.aRighe));
 
     // The play settings: the window as it stands (loaded hidden if needed). Ticking a class
     // recomputes every stake from the window's denominations; the file's stakes then replace

@@ -418,6 +418,12 @@ void Form1::SvuotaGriglia() {
     modello_->Svuota();
 }
 
+void Form1::SostituisciGriglia(GrigliaColonne righe) {
+    modello_->IniziaRiscrittura();
+    std::swap(modello_->GrigliaInRiscrittura(), righe);
+    modello_->FinisciRiscrittura();
+}
+
 bool Form1::AggiungiRigaGriglia(const QString &testo) {
     return modello_->AggiungiTesto(testo);
 }

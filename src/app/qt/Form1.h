@@ -68,6 +68,8 @@ class Form1 : public QMainWindow {
     const GrigliaColonne &Griglia() const;
     // No rows.
     void SvuotaGriglia();
+    // All rows at once (opening a saved system); the views are told once.
+    void SostituisciGriglia(GrigliaColonne righe);
     // Appends a row, its text unchanged; false when memory runs out.
     bool AggiungiRigaGriglia(const QString &testo);
     bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni);
