@@ -53,6 +53,7 @@ class TestAvvioUscita : public QObject {
     }
     void init() {
         MsgBox::AzzeraTest();
+        CommonDialog::AzzeraTest();
         terminazioni_ = 0;
         QFile::remove(ArchivioDb::NomeFile());
     }
@@ -127,7 +128,12 @@ class TestAvvioUscita : public QObject {
         QVERIFY(ArchivioDb::Aperto());
         Area().bSistemaSalvato = salvato;
         if (risposta >= 0) MsgBox::AccodaRisposta(MsgBox::Risposta(risposta));
+        CommonDialog::AccodaAnnulla();
         f->Esci();
+        // Only Yes opens the save dialog; its cancel does not stop the exit.
+        const bool salvataggio = risposta == int(MsgBox::Risposta::Si);
+        QCOMPARE(CommonDialog::Mostrati().size(), salvataggio ? 1 : 0);
+        if (salvataggio) QCOMPARE(CommonDialog::Mostrati()[0].tipo, CommonDialog::Tipo::Salva);
         QCOMPARE(MsgBox::Mostrati().size(), domanda ? 1 : 0);
         if (domanda) {
             const MsgBox::Mostrato m = MsgBox::Mostrati().first();
