@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The enumeration state of one run: Indice[p] is the index (1..n) into the forecast of the
 // number at position p, aColonna[p] that number; nEsaminate counts the candidates and is
 // the 1-based rank of the current one. Positions above k keep what an earlier run left.
+// Indice[1..k] is laid out as the condition filter takes its indexes.
 struct StatoEnumerazione {
-    std::array<int, 11> Indice{};
+    std::array<std::uint8_t, 11> Indice{};
     std::array<std::uint8_t, 11> aColonna{};
     std::int64_t nEsaminate = 0;
 };
@@ -34,9 +36,11 @@ struct EsitoSviluppo {
 };
 
 // Runs the development. pronostico holds the forecast in elements 1..n (element 0 unused);
-// 1 <= k <= n, k <= 10. The caller prepares stato (Indice[1] = 0, nEsaminate = 0). The
-// filter is called as filtro(const StatoEnumerazione &) -> EsitoFiltro once per candidate,
-// after aColonna[1..k] and nEsaminate are set.
+// 1 <= k <= n <= 90, k <= 10. The caller prepares stato (Indice[1] = 0, nEsaminate = 0).
+// The filter is called as filtro(const StatoEnumerazione &) -> EsitoFiltro once per
+// candidate, after Indice[1..k], aColonna[1..k] and nEsaminate are set. A filter that has
+// Prefisso(const StatoEnumerazione &) is told each new prefix (positions 1..k-1) before
+// the last position runs over it.
 //
 // Yield points: after every value of the second position (for k = 2 after every
 // combination), and in between whenever the progress's interval has passed, so that the
@@ -46,8 +50,8 @@ EsitoSviluppo SviluppaCondizionato(const std::uint8_t *pronostico, int n, int k,
                                    StatoEnumerazione &stato, Filtro &&filtro,
                                    ProgressoMotore &progresso) {
     EsitoSviluppo esito;
-    if (k < 1 || k > 10 || k > n) return esito;
-    int *const I = stato.Indice.data();
+    if (k < 1 || k > 10 || k > n || n > 90) return esito;
+    std::uint8_t *const I = stato.Indice.data();
     std::uint8_t *const col = stato.aColonna.data();
     CadenzaCessione cadenza(progresso.IntervalloMs());
     const auto cedi = [&] {
@@ -61,14 +65,16 @@ EsitoSviluppo SviluppaCondizionato(const std::uint8_t *pronostico, int n, int k,
         while (p >= 1) {
             if (p == k) {
                 // The last position, run whole.
+                if constexpr (requires { filtro.Prefisso(std::as_const(stato)); })
+                    filtro.Prefisso(std::as_const(stato));
                 int i = I[k];
                 const std::int64_t primo = stato.nEsaminate;
                 while (i < n) {
                     ++i;
-                    I[k] = i;
+                    I[k] = static_cast<std::uint8_t>(i);
                     col[k] = pronostico[i];
                     ++stato.nEsaminate;
-                    const EsitoFiltro r = filtro(static_cast<const StatoEnumerazione &>(stato));
+                    const EsitoFiltro r = filtro(std::as_const(stato));
                     if (r == EsitoFiltro::Memorizzata) {
                         ++esito.memorizzate;
                     } else if (r == EsitoFiltro::TabellaPiena) {

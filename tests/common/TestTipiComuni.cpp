@@ -141,6 +141,33 @@ class TestTipiComuni : public QObject {
         QCOMPARE(int(t(TabellaColonne::CapacitaSviluppo, 10)), 0);
     }
 
+    // Rows across the storage blocks: appended, zero-filled, truncated and copied alike.
+    void tabellaOltreIBlocchi() {
+        TabellaColonne t(TabellaColonne::CapacitaSviluppo, 3);
+        const std::int64_t n = 200'000;
+        for (std::int64_t r = 1; r <= n; ++r) {
+            const std::uint8_t riga[3] = {std::uint8_t(r % 90 + 1), std::uint8_t(r / 90 % 90 + 1),
+                                          std::uint8_t(r / 8100 % 90 + 1)};
+            QVERIFY(t.Aggiungi(riga));
+        }
+        bool uguali = true;
+        for (std::int64_t r = 1; r <= n; ++r)
+            uguali = uguali && t(r, 1) == r % 90 + 1 && t(r, 2) == r / 90 % 90 + 1 &&
+                     t.Riga(r)[2] == r / 8100 % 90 + 1;
+        QVERIFY(uguali);
+        const TabellaColonne copia = t;
+        QCOMPARE(copia.Righe(), n);
+        QCOMPARE(int(copia(65536, 1)), int(t(65536, 1)));
+        QCOMPARE(int(copia(65537, 2)), int(t(65537, 2)));
+        QCOMPARE(int(copia(n, 3)), int(t(n, 3)));
+        t.Tronca(65535);
+        QVERIFY(t.ImpostaRighe(140'000));
+        QCOMPARE(int(t(65535, 1)), int(copia(65535, 1)));
+        QCOMPARE(int(t(65536, 1)), 0);
+        QCOMPARE(int(t(131073, 3)), 0);
+        QCOMPARE(int(t(140'000, 2)), 0);
+    }
+
     void testoColonna() {
         const std::uint8_t due[] = {5, 45};
         QCOMPARE(QString::fromStdString(TestoColonna(due, 2)), QString(" 5  45"));

@@ -246,8 +246,8 @@ class TestSviluppoCondizionato : public QObject {
         // (1,2,..) 28 columns, (1,3,..) 21, (1,4,..) 15 before the third yield.
         QCOMPARE(t.Righe(), std::int64_t(64));
         QCOMPARE(s.nEsaminate, std::int64_t(64));
-        QCOMPARE(s.Indice[1], 1);
-        QCOMPARE(s.Indice[2], 4);
+        QCOMPARE(int(s.Indice[1]), 1);
+        QCOMPARE(int(s.Indice[2]), 4);
     }
 
     void soloAlTempoConFinestraChiusa() {
@@ -265,7 +265,7 @@ class TestSviluppoCondizionato : public QObject {
         QCOMPARE(int(e.fine), int(FineSviluppo::Interrotto));
         QCOMPARE(prog.chiamate, 2);
         QVERIFY(s.nEsaminate < 1'000'000'000);
-        QCOMPARE(s.Indice[2], 2); // still inside the first value of position 2
+        QCOMPARE(int(s.Indice[2]), 2); // still inside the first value of position 2
     }
 };
 
