@@ -40,7 +40,7 @@ Ingressi Prepara(int n, int k, bool schede) {
     auto &c = in.c;
     for (int s : {SchedaSomma, SchedaPariDispari, SchedaConsecutivita})
         c.aSchedeAttive[static_cast<std::size_t>(s)] = true;
-    c.aSomma = {0, 224, 236};
+    c.aSomma = {0, 225, 235};
     c.aPariDispari = {0, 2, 3, 2, 2, 3, 2};
     c.aConsecutivita = {0, 0, 0, 0}; // no consecutive pair
     return in;

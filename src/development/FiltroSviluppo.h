@@ -17,6 +17,21 @@ class FiltroSviluppo {
 
     void Prefisso(const StatoEnumerazione &s) { filtro_.ImpostaPrefisso(&s.Indice[1]); }
 
+    // The last position over indexes da..a: rejected candidates cost nothing.
+    EsitoUltimi Ultimi(const StatoEnumerazione &, int da, int a) {
+        EsitoUltimi e;
+        e.esaminate = filtro_.VerificaUltimi(da, a, [&](int) {
+            if (!tabella_.Aggiungi(filtro_.Colonna())) {
+                e.piena = true;
+                return false;
+            }
+            ++nCondizionate_;
+            ++e.memorizzate;
+            return true;
+        });
+        return e;
+    }
+
     EsitoFiltro operator()(const StatoEnumerazione &s) {
         if (!filtro_.VerificaUltimo(s.Indice[static_cast<std::size_t>(k_)]))
             return EsitoFiltro::Scartata;

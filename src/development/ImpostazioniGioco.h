@@ -65,8 +65,8 @@ class ImpostazioniGioco {
     double Puntata(int classe) const;
     const std::string &TestoCosto() const { return testoCosto_; }
 
-    // Whether a class box (and its label) is enabled. Estratto starts disabled and is enabled
-    // once a column size exists; activation never disables it again.
+    // Whether a class box (and its label) is enabled. Estratto is enabled from the start, so
+    // that a play can be set before the first development; activation never disables it.
     bool Abilitata(int classe) const { return abilitate_[Indice(classe)]; }
     // Activation by the column size k (0 before any development). Never unticks.
     void Attiva(int k);
@@ -92,7 +92,7 @@ class ImpostazioniGioco {
     std::array<bool, NumeroTagli> tagli_{};
     std::array<std::string, NumeroClassi> testiPuntata_{"0,00", "0,00", "0,00", "0,00", "0,00"};
     std::string testoCosto_ = "0,00";
-    std::array<bool, NumeroClassi> abilitate_{};
+    std::array<bool, NumeroClassi> abilitate_{true, false, false, false, false};
 };
 
 // The limits of a column's total stake.

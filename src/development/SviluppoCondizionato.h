@@ -6,6 +6,7 @@
 #include "common/Valuta.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -30,6 +31,13 @@ enum class FineSviluppo {
     Errore,       // the filter failed; ends like a full table
 };
 
+// What a filter that takes the last position as a whole range did with it.
+struct EsitoUltimi {
+    int esaminate = 0;   // candidates examined, up to and including a refused one
+    int memorizzate = 0; // columns stored
+    bool piena = false;  // the table refused the last one examined
+};
+
 struct EsitoSviluppo {
     FineSviluppo fine = FineSviluppo::Completato;
     std::int64_t memorizzate = 0;
@@ -40,7 +48,10 @@ struct EsitoSviluppo {
 // The filter is called as filtro(const StatoEnumerazione &) -> EsitoFiltro once per
 // candidate, after Indice[1..k], aColonna[1..k] and nEsaminate are set. A filter that has
 // Prefisso(const StatoEnumerazione &) is told each new prefix (positions 1..k-1) before
-// the last position runs over it.
+// the last position runs over it. A filter that also has
+// Ultimi(const StatoEnumerazione &, int da, int a) -> EsitoUltimi takes the last position's
+// indexes da..a at once (never for k = 2, whose every combination is a yield point); it
+// must examine them in order, storing as the single calls would, and stop at a full table.
 //
 // Yield points: after every value of the second position (for k = 2 after every
 // combination), and in between whenever the progress's interval has passed, so that the
@@ -69,6 +80,24 @@ EsitoSviluppo SviluppaCondizionato(const std::uint8_t *pronostico, int n, int k,
                     filtro.Prefisso(std::as_const(stato));
                 int i = I[k];
                 const std::int64_t primo = stato.nEsaminate;
+                if constexpr (requires {
+                                  {
+                                      filtro.Ultimi(std::as_const(stato), 1, 1)
+                                      } -> std::same_as<EsitoUltimi>;
+                              }) {
+                    if (k > 2 && i < n) {
+                        const EsitoUltimi u = filtro.Ultimi(std::as_const(stato), i + 1, n);
+                        stato.nEsaminate += u.esaminate;
+                        esito.memorizzate += u.memorizzate;
+                        i += u.esaminate;
+                        I[k] = static_cast<std::uint8_t>(i);
+                        col[k] = pronostico[i];
+                        if (u.piena) {
+                            esito.fine = FineSviluppo::TabellaPiena;
+                            return esito;
+                        }
+                    }
+                }
                 while (i < n) {
                     ++i;
                     I[k] = static_cast<std::uint8_t>(i);

@@ -1,5 +1,6 @@
 #include "support/RegistroTest.h"
 
+#include "SupportoFinestre.h"
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
 #include "development/qt/Form2.h"
@@ -16,14 +17,6 @@
 #include <QTimer>
 
 namespace {
-template <class T> T *Controllo(QWidget *finestra, const QString &nome) {
-    T *w = finestra->findChild<T *>(nome);
-    if (!w) qFatal("control %s not found", qPrintable(nome));
-    return w;
-}
-void Clicca(QWidget *finestra, const QString &nome) {
-    Controllo<QAbstractButton>(finestra, nome)->click();
-}
 void Muovi(QWidget *w) {
     QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                   Qt::NoButton, Qt::NoModifier);
@@ -46,6 +39,53 @@ class TestFinestreGioco : public QObject {
         Finestre::Scarica<Form2>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    void cleanupTestCase() { Finestre::Scarica<Form1>(); }
+
+    // OK writes the summary on the main window, the cost of one column and panel 3 as the
+    // cost of the listed rows.
+    void okAccettato_data() {
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<QStringList>("clic");
+        QTest::addColumn<QString>("riepilogo");
+        QTest::addColumn<qint64>("costo");
+        QTest::addColumn<QString>("pannello3");
+        QTest::newRow("niente, senza colonne") << 0 << QStringList{} << "Tutte le ruote, , , , , "
+                                               << qint64(0) << "COSTO SISTEMA €: 0";
+        QTest::newRow("bari estratto 1")
+            << 0 << QStringList{"Option1_0", "Check0", "chkAmbo_56"}
+            << "Bari, Estratto €  1, , , , " << qint64(10000) << "COSTO SISTEMA €: 0";
+        QTest::newRow("tre righe a 1,5")
+            << 3 << QStringList{"Check0", "chkAmbo_56", "chkAmbo_55"}
+            << "Tutte le ruote, Estratto €  1.5, , , , " << qint64(15000) << "COSTO SISTEMA €: 4.5";
+        QTest::newRow("200 al limite")
+            << 1 << QStringList{"Check0", "chkAmbo_64"} << "Tutte le ruote, Estratto €  200, , , , "
+            << qint64(2000000) << "COSTO SISTEMA €: 200";
+    }
+    void okAccettato() {
+        QFETCH(int, righe);
+        QFETCH(QStringList, clic);
+        QFETCH(QString, riepilogo);
+        QFETCH(qint64, costo);
+        QFETCH(QString, pannello3);
+        Form1 *principale = PreparaForm1();
+        principale->SvuotaGriglia();
+        const std::uint8_t colonna[3] = {1, 2, 3};
+        for (int r = 0; r < righe; ++r)
+            principale->AggiungiRigaGriglia(colonna, 3);
+        Area().nCondizionate = righe;
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        for (const QString &c : clic)
+            Clicca(f, c);
+        Clicca(f, "Command1");
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(principale->RiepilogoGiocata(), riepilogo);
+        QCOMPARE(qint64(Area().curCostoColonna.decimillesimi), costo);
+        QCOMPARE(principale->Pannello(3), pannello3);
+        QVERIFY(!f->isVisible());
+        QVERIFY(Finestre::Caricata<Form2>()); // hidden with its settings
+        principale->SvuotaGriglia();
+    }
 
     void predefiniteEAttivazione() {
         Form2 *f = Finestre::Prendi<Form2>();
@@ -56,7 +96,8 @@ class TestFinestreGioco : public QObject {
         QCOMPARE(Controllo<QLabel>(f, "text3")->text(), QString("0,00"));
         QCOMPARE(Controllo<QCheckBox>(f, "chkAmbo_64")->text(), QString("200"));
         f->show();
-        for (int c = 0; c < 5; ++c)
+        QVERIFY(Controllo<QCheckBox>(f, "Check0")->isEnabled());
+        for (int c = 1; c < 5; ++c)
             QVERIFY(!Controllo<QCheckBox>(f, QString("Check%1").arg(c))->isEnabled());
         f->hide();
         Area().nNumeriColonna = 3;

@@ -1,5 +1,7 @@
 #include "support/RegistroTest.h"
 
+#include "SupportoFinestre.h"
+
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
 #include "development/SviluppoCondizionato.h"
@@ -38,7 +40,7 @@ class TestForm4 : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void init() {
-        MsgBox::ImpostaModoTest(true);
+        PreparaForm1();
         MsgBox::AzzeraTest();
         Finestre::Scarica<Form4>();
     }
@@ -46,6 +48,7 @@ class TestForm4 : public QObject {
         Finestre::Scarica<Form4>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    void cleanupTestCase() { Finestre::Scarica<Form1>(); }
 
     void aspettoIniziale() {
         Form4 *f = Finestre::Prendi<Form4>();
@@ -96,11 +99,13 @@ class TestForm4 : public QObject {
         f->show();
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
         Tasto(f, Qt::Key_Escape);
+        Area().nCondizionate = 4; // what the filter has stored so far
         StatoEnumerazione s;
         const EsitoSviluppo e = Sviluppa(f, 8, 3, s);
         QCOMPARE(int(e.fine), int(FineSviluppo::Interrotto));
         QCOMPARE(s.nEsaminate, std::int64_t(6)); // (1,2,3)..(1,2,8), then the first check
         QVERIFY(!Finestre::Caricata<Form4>());
+        QCOMPARE(Finestre::Prendi<Form1>()->Pannello(1), QString("CONDIZIONATE: 4"));
     }
 
     void altriTastiIgnorati() {
@@ -118,11 +123,8 @@ class TestForm4 : public QObject {
     }
 
     void timerInPausaDuranteLaDomanda() {
-        QWidget principale;
-        principale.setObjectName("Form1");
-        QTimer timer4(&principale);
-        timer4.setObjectName("Timer4");
-        timer4.setInterval(1000);
+        QTimer &timer4 = *PreparaForm1()->Timer4();
+        timer4.setInterval(60000);
         Form4 *f = Finestre::Prendi<Form4>();
         f->show();
         timer4.start();

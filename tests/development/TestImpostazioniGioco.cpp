@@ -139,7 +139,7 @@ class TestImpostazioniGioco : public QObject {
     void attivazione_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<QList<bool>>("abilitate");
-        QTest::newRow("k 0") << 0 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("k 0") << 0 << QList<bool>{true, false, false, false, false};
         QTest::newRow("k 2") << 2 << QList<bool>{true, true, false, false, false};
         QTest::newRow("k 3") << 3 << QList<bool>{true, true, true, false, false};
         QTest::newRow("k 4") << 4 << QList<bool>{true, true, true, true, false};

@@ -2,6 +2,9 @@
 
 #include "common/Combinazioni.h"
 #include "common/TabellaColonne.h"
+#include "conditions/FiltroCondizioni.h"
+#include "conditions/FiltroCondizioniSemplice.h"
+#include "development/FiltroSviluppo.h"
 #include "development/SviluppoCondizionato.h"
 
 #include <QTest>
@@ -248,6 +251,73 @@ class TestSviluppoCondizionato : public QObject {
         QCOMPARE(s.nEsaminate, std::int64_t(64));
         QCOMPARE(int(s.Indice[1]), 1);
         QCOMPARE(int(s.Indice[2]), 4);
+    }
+
+    // The compiled filter taking the last position as a range gives what the literal filter
+    // gives one candidate at a time: the same columns, counts, yields and final state, a
+    // full table included.
+    void filtroCompilatoComeLetterale_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("capacita");
+        QTest::newRow("n20 k4") << 20 << 4 << 20000000;
+        QTest::newRow("n20 k2") << 20 << 2 << 20000000;
+        QTest::newRow("n16 k6") << 16 << 6 << 20000000;
+        QTest::newRow("n20 k4 piena") << 20 << 4 << 37;
+        QTest::newRow("n12 k3 piena") << 12 << 3 << 5;
+    }
+    void filtroCompilatoComeLetterale() {
+        QFETCH(int, n);
+        QFETCH(int, k);
+        QFETCH(int, capacita);
+        CondizioniAccettate c;
+        c.aSchedeAttive[SchedaSomma] = c.aSchedeAttive[SchedaPariDispari] = true;
+        c.aSomma = {0, std::int16_t(20 * k), std::int16_t(30 * k)};
+        c.aPariDispari = {0, 1, std::int16_t(k - 1), 2, 1, std::int16_t(k - 1), 2};
+        ListaNumeri pronostico, fisse;
+        pronostico.Dimensiona(n);
+        for (int i = 1; i <= n; ++i)
+            pronostico[i] = static_cast<std::uint8_t>(i * 4 + i % 3);
+        const std::array<int, 91> nulli{};
+
+        TabellaColonne compilate(capacita, k);
+        std::int64_t nCondizionate = 0;
+        FiltroCondizioni compilato(c, pronostico, n, fisse, nulli, nulli, k);
+        FiltroSviluppo filtro(compilato, compilate, nCondizionate);
+        ProgressoFinto p1;
+        StatoEnumerazione s1;
+        const EsitoSviluppo e1 = SviluppaCondizionato(pronostico.Dati(), n, k, s1, filtro, p1);
+
+        TabellaColonne letterali(capacita, k);
+        ProgressoFinto p2;
+        StatoEnumerazione s2;
+        std::array<std::uint8_t, 10> colonna{};
+        const EsitoSviluppo e2 = SviluppaCondizionato(
+            pronostico.Dati(), n, k, s2,
+            [&](const StatoEnumerazione &s) {
+                if (!VerificaCondizioniSemplice(c, pronostico, fisse, nulli, nulli, k, &s.Indice[1],
+                                                colonna.data()))
+                    return EsitoFiltro::Scartata;
+                return letterali.Aggiungi(colonna.data()) ? EsitoFiltro::Memorizzata
+                                                          : EsitoFiltro::TabellaPiena;
+            },
+            p2);
+        QCOMPARE(int(e1.fine), int(e2.fine));
+        QCOMPARE(int(e1.fine),
+                 int(capacita < 1000 ? FineSviluppo::TabellaPiena : FineSviluppo::Completato));
+        QCOMPARE(e1.memorizzate, e2.memorizzate);
+        QCOMPARE(nCondizionate, letterali.Righe());
+        QCOMPARE(s1.nEsaminate, s2.nEsaminate);
+        QVERIFY(s1.Indice == s2.Indice);
+        QVERIFY(s1.aColonna == s2.aColonna);
+        QVERIFY(p1.esaminate == p2.esaminate);
+        QVERIFY(p1.ok == p2.ok);
+        QVERIFY(letterali.Righe() > 0);
+        bool uguali = compilate.Righe() == letterali.Righe();
+        for (std::int64_t r = 1; uguali && r <= letterali.Righe(); ++r)
+            for (int q = 1; q <= k; ++q)
+                uguali = uguali && compilate(r, q) == letterali(r, q);
+        QVERIFY(uguali);
     }
 
     void soloAlTempoConFinestraChiusa() {

@@ -2,7 +2,9 @@
 
 #include "Form23.h"
 #include "app/AreaDiLavoro.h"
+#include "app/GrigliaColonne.h"
 #include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
 #include "common/TestoNumeri.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
@@ -217,7 +219,11 @@ void Form2::ClickVincitePossibili() {
 }
 
 void Form2::ScriviRiepilogoEPannello(const QString &riepilogo) {
-    (void)riepilogo; // main window pending
+    Form1 *principale = Finestre::Prendi<Form1>();
+    principale->ImpostaRiepilogoGiocata(riepilogo);
+    // The cost of the listed rows, computed in double as the row-count rule does.
+    principale->ImpostaPannello(3, QString::fromStdString(TestoCostoSistema(
+                                       principale->RigheGriglia(), Area().curCostoColonna)));
 }
 
 int RuotaSelezionata() {

@@ -2,6 +2,7 @@
 
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
 #include "platform/MsgBox.h"
 
 #include <QApplication>
@@ -18,12 +19,9 @@
 namespace {
 constexpr int PassiBarra = 10000;
 
-// The main window's timer of the special reduction, when the main window has one.
+// The main window's timer of the special reduction, when the main window is loaded.
 QTimer *Timer4() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form1"))
-            return w->findChild<QTimer *>(QStringLiteral("Timer4"));
-    return nullptr;
+    return Finestre::Caricata<Form1>() ? Finestre::Prendi<Form1>()->Timer4() : nullptr;
 }
 } // namespace
 
@@ -178,7 +176,10 @@ void Form4::TastoPremuto(int tasto) {
 }
 
 void Form4::ScriviAnnullamento() {
-    // main window pending
+    Form1 *principale = Finestre::Prendi<Form1>();
+    principale->ImpostaPannello(1, QStringLiteral("CONDIZIONATE: ") +
+                                       QString::number(Area().nCondizionate));
+    principale->ImpostaListaCol(principale->RigheGriglia());
 }
 
 bool ProgressoForm4::Cedi(double valoreBarra, std::int64_t ok, std::int64_t esaminate) {

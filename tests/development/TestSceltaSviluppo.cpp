@@ -1,0 +1,239 @@
+#include "support/RegistroTest.h"
+
+#include "SupportoFinestre.h"
+#include "app/AreaDiLavoro.h"
+#include "development/SviluppoCondizionato.h"
+#include "development/qt/Form2.h"
+#include "development/qt/Form20.h"
+#include "development/qt/Form4.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+const QString Rifiuto = QStringLiteral("Non è possibile sviluppare questo sistema, controllare "
+                                       "che i numeri in pronostico siano corretti.");
+
+// Shows the development choice as SVILUPPA does; `azione` runs inside its modal loop.
+void Sviluppa(const std::function<void(Form20 *)> &azione) {
+    QTimer::singleShot(0, [azione] { azione(Finestre::Prendi<Form20>()); });
+    EseguiSceltaSviluppo();
+}
+void Avvia(Form20 *f, const QString &voce) {
+    Controllo<QComboBox>(f, "Combo1")->setCurrentText(voce);
+    Clicca(f, "Command1");
+}
+} // namespace
+
+class TestSceltaSviluppo : public QObject {
+    Q_OBJECT
+    Form1 *principale_ = nullptr;
+
+    // The board holds exactly the given numbers.
+    void Pronostico(std::initializer_list<int> numeri) {
+        principale_->SvuotaTabellone();
+        for (int n : numeri)
+            principale_->Command1_Click(n - 1);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        principale_ = PreparaForm1();
+        MsgBox::AzzeraTest();
+        Finestre::Scarica<Form20>();
+        Finestre::Scarica<Form2>();
+        Finestre::Scarica<Form4>();
+        principale_->SvuotaGriglia();
+        Area().curCostoColonna = Valuta{};
+        Area().Condizioni = CondizioniAccettate{};
+        Form20::ImpostaGuastoPerTest(QString());
+    }
+    void cleanupTestCase() {
+        Finestre::Scarica<Form20>();
+        Finestre::Scarica<Form4>();
+        Finestre::Scarica<Form1>();
+    }
+
+    // The player's road: numbers on the board, a stake, SVILUPPA, AVVIA, VISUALIZZA.
+    void sviluppoCompleto() {
+        Pronostico({1, 2, 3, 4, 5, 6});
+        Form2 *gioco = Finestre::Prendi<Form2>();
+        gioco->show();
+        Clicca(gioco, "Option1_0");
+        Clicca(gioco, "Check0");
+        Clicca(gioco, "chkAmbo_56"); // Estratto 1,00
+        Clicca(gioco, "chkAmbo_55"); // Estratto 0,50
+        Clicca(gioco, "Command1");
+        QCOMPARE(principale_->RiepilogoGiocata(), QString("Bari, Estratto €  1.5, , , , "));
+        Area().bSistemaSalvato = true;
+        Area().nRidotte = 4;
+        Area().nGaranzia = 3;
+
+        bool motoreInCorso = false, inputAbilitato = true;
+        Sviluppa([&](Form20 *f) {
+            QCOMPARE(Controllo<QComboBox>(f, "Combo1")->currentText(), QString("TERZINE"));
+            // Seen from inside the run, at its first yield.
+            QTimer::singleShot(0, [&] {
+                motoreInCorso = Area().bMotoreInCorso;
+                inputAbilitato = principale_->centralWidget()->isEnabled();
+            });
+            Avvia(f, "TERZINE");
+        });
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(motoreInCorso);
+        QVERIFY(!inputAbilitato);
+        QVERIFY(principale_->centralWidget()->isEnabled());
+        QVERIFY(!Area().bMotoreInCorso);
+        const AreaDiLavoro &a = Area();
+        QCOMPARE(a.nCondizionate, std::int64_t(20));
+        QCOMPARE(StatoSviluppo().nEsaminate, std::int64_t(20));
+        QCOMPARE(a.nNumeriColonna, 3);
+        QCOMPARE(a.nRidotte, std::int64_t(0));
+        QCOMPARE(a.nGaranzia, 0);
+        QCOMPARE(a.nIntegrali, 20.0);
+        QVERIFY(!a.bSistemaSalvato);
+        QVERIFY(!a.bSistemaNuovo);
+        QVERIFY(!a.bPercentualiCalcolate);
+        QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 20"));
+        QCOMPARE(principale_->Pannello(2), QString("RIDOTTE: 0"));
+        QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 30"));
+        QCOMPARE(principale_->ListaCol(), QString("0"));
+        QCOMPARE(principale_->RigheGriglia(), qint64(0));
+        QVERIFY(!Finestre::Caricata<Form4>());
+        QVERIFY(!Finestre::Caricata<Form20>());
+
+        principale_->VisualizzaGiocate();
+        QCOMPARE(principale_->ListaCol(), QString("20"));
+        QCOMPARE(principale_->TestoRiga(1), QString(" 1  2  3 "));
+        QCOMPARE(principale_->TestoRiga(2), QString(" 1  2  4 "));
+        QCOMPARE(principale_->TestoRiga(20), QString(" 4  5  6 "));
+        QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 30"));
+    }
+
+    void troppiPochiNumeri() {
+        Pronostico({7, 8});
+        principale_->ImpostaPannello(1, "CONDIZIONATE: 9");
+        Area().nCondizionate = 9;
+        Sviluppa([](Form20 *f) {
+            Avvia(f, "TERZINE");
+            QVERIFY(f->isVisible()); // a refused AVVIA leaves it open
+            Clicca(f, "Command4");   // "Imposta le condizioni" refuses the same way
+            Clicca(f, "Command2");
+        });
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        for (const auto &m : MsgBox::Mostrati()) {
+            QCOMPARE(m.testo, Rifiuto);
+            QCOMPARE(m.titolo, MsgBox::TitoloProgramma());
+            QCOMPARE(int(m.icona), int(MsgBox::Icona::Critico));
+        }
+        QCOMPARE(Area().nCondizionate, std::int64_t(9));
+        QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 9"));
+        QVERIFY(Finestre::Caricata<Form20>());
+    }
+
+    void sceltaConservata() {
+        Pronostico({1, 2, 3});
+        Sviluppa([](Form20 *f) {
+            Controllo<QComboBox>(f, "Combo1")->setCurrentText("SESTINE");
+            Clicca(f, "Command2"); // ANNULLA hides it with its choice
+        });
+        QString vista;
+        Sviluppa([&](Form20 *f) {
+            vista = Controllo<QComboBox>(f, "Combo1")->currentText();
+            f->close(); // the close box discards it
+        });
+        QCOMPARE(vista, QString("SESTINE"));
+        QVERIFY(!Finestre::Caricata<Form20>());
+        Sviluppa([&](Form20 *f) {
+            vista = Controllo<QComboBox>(f, "Combo1")->currentText();
+            QTest::keyClick(f, Qt::Key_Escape); // Esc does nothing
+            QVERIFY(f->isVisible());
+            Clicca(f, "Command2");
+        });
+        QCOMPARE(vista, QString("TERZINE"));
+    }
+
+    // n = k: one combination, a progress maximum of 1; a distance from an opened file ends.
+    void tantiNumeriQuantiLaColonna() {
+        Pronostico({10, 20, 30, 40});
+        Area().nDistanzaMinUnita = 2;
+        double massimo = 0;
+        Sviluppa([&](Form20 *f) {
+            Controllo<QComboBox>(f, "Combo1")->setCurrentText("QUARTINE");
+            QTimer::singleShot(0, [&] { massimo = Finestre::Prendi<Form4>()->Massimo(); });
+            Clicca(f, "Command1");
+        });
+        QCOMPARE(massimo, 1.0);
+        QCOMPARE(Area().nIntegrali, 1.0);
+        QCOMPARE(Area().nCondizionate, std::int64_t(1));
+        QCOMPARE(Area().nDistanzaMinUnita, 0);
+        QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 0"));
+    }
+
+    void nessunaColonnaPassa() {
+        Pronostico({1, 2, 3, 4, 5});
+        CondizioniAccettate &c = Area().Condizioni;
+        c.aSchedeAttive[SchedaSomma] = true;
+        c.aSomma = {0, 200, 210};
+        Area().curCostoColonna = Valuta{10000};
+        Sviluppa([](Form20 *f) { Avvia(f, "COPPIE"); });
+        QCOMPARE(Area().nCondizionate, std::int64_t(0));
+        QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 0"));
+        QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 0")); // as AVVIA left it
+    }
+
+    // ESC and Yes: the run stops at its next yield and leaves its columns; no closing steps.
+    void interrottoConEsc() {
+        Pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        Area().curCostoColonna = Valuta{10000};
+        Area().bSistemaSalvato = true;
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        Sviluppa([](Form20 *f) {
+            Clicca(f, "Command1");
+            Form4 *progresso = Finestre::Prendi<Form4>();
+            QCoreApplication::postEvent(
+                progresso->findChild<QLineEdit *>("Text3"),
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Annullare l'elaborazione?"));
+        QCOMPARE(Area().nCondizionate, std::int64_t(8)); // (1,2,3)..(1,2,10)
+        QCOMPARE(Area().aCondizionate.Righe(), std::int64_t(8));
+        QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 8"));
+        QCOMPARE(principale_->ListaCol(), QString("0"));
+        QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 0"));
+        QVERIFY(!Finestre::Caricata<Form4>());
+        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(principale_->centralWidget()->isEnabled());
+    }
+
+    void erroreNellaPreparazione() {
+        Pronostico({1, 2, 3, 4});
+        principale_->ImpostaPannello(2, "RIDOTTE:  5");
+        Form20::ImpostaGuastoPerTest("Memoria insufficiente");
+        bool apertaDopo = false;
+        Sviluppa([&](Form20 *f) {
+            Clicca(f, "Command1");
+            apertaDopo = f->isVisible();
+            Clicca(f, "Command2");
+        });
+        QVERIFY(apertaDopo);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Errore: Memoria insufficiente"));
+        QCOMPARE(int(MsgBox::Mostrati()[0].icona), int(MsgBox::Icona::Critico));
+        // The resets done so far stay; the progress window stays created and hidden.
+        QCOMPARE(principale_->Pannello(2), QString("RIDOTTE: 0"));
+        QCOMPARE(Area().nNumeriColonna, 3);
+        QVERIFY(Finestre::Caricata<Form4>());
+        QVERIFY(!Finestre::Prendi<Form4>()->isVisible());
+    }
+};
+
+BRENNAR_TEST(TestSceltaSviluppo);
+#include "TestSceltaSviluppo.moc"
