@@ -20,10 +20,10 @@ namespace {
 const QString Rifiuto = QStringLiteral("Non è possibile sviluppare questo sistema, controllare "
                                        "che i numeri in pronostico siano corretti.");
 
-// Shows the development choice as SVILUPPA does; `azione` runs inside its modal loop.
+// SVILUPPA on the main window; `azione` runs inside the development choice's modal loop.
 void Sviluppa(const std::function<void(Form20 *)> &azione) {
     QTimer::singleShot(0, [azione] { azione(Finestre::Prendi<Form20>()); });
-    EseguiSceltaSviluppo();
+    Clicca(Finestre::Prendi<Form1>(), "Command3");
 }
 void Avvia(Form20 *f, const QString &voce) {
     Controllo<QComboBox>(f, "Combo1")->setCurrentText(voce);

@@ -1,7 +1,11 @@
 #include "FinestreSviluppo.h"
 
+#include "Form20.h"
+
 bool SceltaSviluppoDisponibile() {
-    return false;
+    return true;
 }
 
-void MostraSceltaSviluppo(QWidget *) {}
+void MostraSceltaSviluppo(QWidget *) {
+    EseguiSceltaSviluppo();
+}

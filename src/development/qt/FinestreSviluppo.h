@@ -1,6 +1,6 @@
 #pragma once
-// The development choice Form20 as the main window opens it ("SVILUPPA", toolbar "sviluppo").
-// Until that window exists the launcher reports it unavailable and the call does nothing.
+// The development choice Form20 as the main window opens it ("SVILUPPA", toolbar "sviluppo"):
+// shown modally, and the development it prepares runs once it has closed.
 class QWidget;
 
 bool SceltaSviluppoDisponibile();
