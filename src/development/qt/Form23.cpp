@@ -6,6 +6,7 @@
 #include "development/VincitePossibili.h"
 #include "platform/PulsanteAComparsa.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,6 +69,11 @@ Form23::Form23(QWidget *genitore) : QDialog(genitore) {
     comparsa->AlPassaggio(label3, {ok_});
     comparsa->AlPassaggio(this, {}, {ok_});
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Form23::closeEvent(QCloseEvent *e) {
+    done(QDialog::Rejected);
+    e->accept();
 }
 
 void Form23::Form_Load() {

@@ -15,6 +15,12 @@ class Form23 : public QDialog {
     // Computes the five rows from the play settings and the column size.
     void Form_Load();
 
+  public Q_SLOTS:
+    void reject() override {} // Esc does nothing; OK and the close box close it
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+
   private:
     // Value labels top to bottom: Cinquina, Quaterna, Terno, Ambo, Estratto.
     std::array<QLabel *, 5> valori_{};
