@@ -53,6 +53,7 @@ class TestSceltaSviluppo : public QObject {
         Area().curCostoColonna = Valuta{};
         Area().Condizioni = CondizioniAccettate{};
         Form20::ImpostaGuastoPerTest(QString());
+        Form20::ImpostaCapacitaPerTest(0);
     }
     void cleanupTestCase() {
         Finestre::Scarica<Form20>();
@@ -211,6 +212,24 @@ class TestSceltaSviluppo : public QObject {
         QVERIFY(!Finestre::Caricata<Form4>());
         QVERIFY(!Area().bSistemaSalvato);
         QVERIFY(principale_->centralWidget()->isEnabled());
+    }
+
+    // A full column table ends the run with the message, then panels 1 and 3.
+    void tabellaPiena() {
+        Pronostico({1, 2, 3, 4, 5, 6, 7});
+        Area().curCostoColonna = Valuta{3500};
+        Form20::ImpostaCapacitaPerTest(12);
+        Sviluppa([](Form20 *f) { Avvia(f, "QUARTINE"); });
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QString("Impossibile elaborare oltre  12 di colonne, attivare le condizioni!"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("MEMORIA ESAURITA"));
+        QCOMPARE(int(MsgBox::Mostrati()[0].icona), int(MsgBox::Icona::Critico));
+        QCOMPARE(Area().nCondizionate, std::int64_t(12));
+        QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 12"));
+        QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 4.2"));
+        QVERIFY(!Finestre::Caricata<Form4>());
+        QVERIFY(!Area().bSistemaSalvato);
     }
 
     void erroreNellaPreparazione() {

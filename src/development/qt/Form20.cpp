@@ -31,6 +31,10 @@ QString &GuastoPerTest() {
     static QString guasto;
     return guasto;
 }
+std::int64_t &CapacitaPerTest() {
+    static std::int64_t righe = 0;
+    return righe;
+}
 
 const QString Rifiuto = QStringLiteral("Non è possibile sviluppare questo sistema, controllare "
                                        "che i numeri in pronostico siano corretti.");
@@ -93,6 +97,10 @@ int Form20::NumeriColonna() const {
 
 void Form20::ImpostaGuastoPerTest(const QString &descrizione) {
     GuastoPerTest() = descrizione;
+}
+
+void Form20::ImpostaCapacitaPerTest(std::int64_t righe) {
+    CapacitaPerTest() = righe;
 }
 
 void Form20::closeEvent(QCloseEvent *e) {
@@ -164,7 +172,8 @@ void Form20::Prepara(int k) {
     // The column table for k numbers: it takes memory only as columns arrive.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!GuastoPerTest().isEmpty()) throw std::runtime_error(GuastoPerTest().toStdString());
-    a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, k);
+    a.aCondizionate.Crea(
+        CapacitaPerTest() > 0 ? CapacitaPerTest() : TabellaColonne::CapacitaSviluppo, k);
     QApplication::restoreOverrideCursor();
 }
 

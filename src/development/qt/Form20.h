@@ -4,6 +4,8 @@
 // the window's modal loop has ended (EseguiSceltaSviluppo), not inside the closing dialog.
 #include <QDialog>
 
+#include <cstdint>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,8 +24,10 @@ class Form20 : public QDialog {
     // Closed by its close box (the window is discarded) rather than hidden by ANNULLA.
     bool ChiusaDalBordo() const { return chiusaDalBordo_; }
 
-    // Tests: makes the preparation fail with this description, as a lack of memory would.
+    // Tests: makes the preparation fail with this description, as a lack of memory would;
+    // gives the column table a smaller capacity (0: the real one).
     static void ImpostaGuastoPerTest(const QString &descrizione);
+    static void ImpostaCapacitaPerTest(std::int64_t righe);
 
   public Q_SLOTS:
     void reject() override {} // Esc does nothing; the close box discards the window
