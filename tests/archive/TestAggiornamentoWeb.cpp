@@ -372,8 +372,11 @@ class TestAggiornamentoWeb : public QObject {
             f.write(dati);
         };
         if (marcatore) scrivi(QStringLiteral("tmp.txt"), QByteArray());
-        // A longer leftover of an earlier run must not leave its tail in the new download.
-        scrivi(QStringLiteral("tmp2025.txt"), QByteArray(5000, 'x'));
+        // A longer leftover of an earlier run must not leave its tail in the new download:
+        // past the end of any export it holds a broken draw line.
+        QByteArray avanzo = QByteArray(1000, 'x') + "\rT2\r07/01/2025 x\r";
+        avanzo += QByteArray(5000 - avanzo.size(), 'x');
+        scrivi(QStringLiteral("tmp2025.txt"), avanzo);
         // Files of the user are no business of the clean-up.
         scrivi(QStringLiteral("tmpnote.txt"), "mie note");
 
