@@ -7,9 +7,11 @@
 #include "archive/qt/ArchivioDb.h"
 #include "development/Fisse.h"
 #include "development/qt/Form12.h"
+#include "development/qt/Form20.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -38,7 +40,9 @@ void ImpostaPronostico(const Numeri &numeri) {
 
 // k as the development choice window holds it.
 void ImpostaK(int k) {
-    Area().nNumeriColonna = k;
+    Finestre::Prendi<Form20>()
+        ->findChild<QComboBox *>(QStringLiteral("Combo1"))
+        ->setCurrentIndex(k - 2);
 }
 
 QListWidget *List1() {
@@ -84,6 +88,7 @@ class TestForm12 : public QObject {
         Finestre::Prendi<Form1>()->Timer6()->stop();
     }
     void cleanupTestCase() {
+        Finestre::Scarica<Form20>();
         Finestre::Scarica<Form1>();
         ArchivioDb::Chiudi();
         MsgBox::AzzeraTest();

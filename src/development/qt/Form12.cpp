@@ -1,5 +1,6 @@
 #include "Form12.h"
 
+#include "Form20.h"
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
@@ -22,7 +23,7 @@ int ContoPronostico() {
 }
 // k: the column size chosen on the development choice window.
 int NumeriPerColonna() {
-    return Area().nNumeriColonna;
+    return Finestre::Prendi<Form20>()->NumeriColonna();
 }
 } // namespace
 
