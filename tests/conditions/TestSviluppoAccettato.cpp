@@ -8,11 +8,10 @@
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
-#include "conditions/FiltroCondizioni.h"
 #include "conditions/FiltroCondizioniSemplice.h"
 #include "conditions/qt/Form28.h"
-#include "development/SviluppoCondizionato.h"
 #include "development/qt/Form2.h"
+#include "development/qt/Form20.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 
@@ -38,12 +37,6 @@ Estrazione Estratta(int id) {
     }
     return e;
 }
-
-class SenzaFinestra : public ProgressoMotore {
-  public:
-    bool Cedi(double, std::int64_t, std::int64_t) override { return true; }
-    int IntervalloMs() const override { return 0; }
-};
 
 template <class T> T *In(QWidget *w, const QString &nome) {
     T *c = w->findChild<T *>(nome);
@@ -173,30 +166,17 @@ class TestSviluppoAccettato : public QObject {
         QCOMPARE(c.aColonneFiltro.LimiteSuperiore(), 1);
         QCOMPARE(c.aSezioni.Voce(1), (std::array<std::int16_t, 7>{0, 1, 40, 2, 5, 0, 4}));
 
-        // The development on the accepted settings.
-        FiltroCondizioni filtro(c, a.aPronostico, a.nPronostico, a.aFisse, a.aRitardi, a.aFrequenze,
-                                k);
-        TabellaColonne sviluppate(TabellaColonne::CapacitaSviluppo, k);
-        std::int64_t nCondizionate = 0;
-        StatoEnumerazione stato;
-        SenzaFinestra progresso;
-        const EsitoSviluppo esito = SviluppaCondizionato(
-            a.aPronostico.Dati(), a.nPronostico, k, stato,
-            [&](const StatoEnumerazione &s) {
-                std::int64_t esaminate = 0;
-                switch (VerificaCondizioni(filtro, &s.Indice[1], esaminate, nCondizionate,
-                                           sviluppate)) {
-                case EsitoCondizioni::Memorizzata:
-                    return EsitoFiltro::Memorizzata;
-                case EsitoCondizioni::TabellaPiena:
-                    return EsitoFiltro::TabellaPiena;
-                default:
-                    return EsitoFiltro::Scartata;
-                }
-            },
-            progresso);
-        QCOMPARE(esito.fine, FineSviluppo::Completato);
-        QCOMPARE(stato.nEsaminate, std::int64_t(3003));
+        // The development on the accepted settings: SVILUPPA, columns of five, AVVIA.
+        QTimer::singleShot(0, [] {
+            Form20 *f20 = Finestre::Prendi<Form20>();
+            f20->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText("CINQUINE");
+            f20->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        f1->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(a.nNumeriColonna, k);
+        const std::int64_t nCondizionate = a.nCondizionate;
+        const TabellaColonne &sviluppate = a.aCondizionate;
 
         // The literal filter over every combination, in the same order.
         std::vector<std::array<std::uint8_t, 5>> oracolo;
