@@ -1,5 +1,6 @@
 // "Apri", "Salva" and "Salva con nome" through the main window: the round trip of a whole
 // system, the dialogs and questions, and what a failure leaves alone.
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 
 #include "SupportoSistemi.h"
@@ -62,11 +63,7 @@ class TestApriSalvaSistema : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        CartellaProgramma::ImpostaPerTest(cartella_.path());
-        MsgBox::ImpostaModoTest(true);
-        CommonDialog::ImpostaModoTest(true);
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([] {});
+        PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
         AreaDiLavoro &a = Area();

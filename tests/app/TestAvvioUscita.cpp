@@ -1,4 +1,5 @@
 // Start-up, exit, the engine guard and the splash and About windows.
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
@@ -44,12 +45,8 @@ class TestAvvioUscita : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        CartellaProgramma::ImpostaPerTest(cartella_.path());
-        MsgBox::ImpostaModoTest(true);
         // A "Sì" to the save question shows the save dialog: cancelled, as no path is queued.
-        CommonDialog::ImpostaModoTest(true);
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([this] { ++terminazioni_; });
+        PreparaAmbienteFinestre(cartella_.path(), [this] { ++terminazioni_; });
     }
     void init() {
         MsgBox::AzzeraTest();

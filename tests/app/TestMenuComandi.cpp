@@ -1,5 +1,6 @@
 // The main window's menus, toolbar and big buttons: captions, keys, availability, the
 // guarded launchers and the help command.
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
@@ -61,11 +62,7 @@ class TestMenuComandi : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        CartellaProgramma::ImpostaPerTest(cartella_.path());
-        MsgBox::ImpostaModoTest(true);
-        CommonDialog::ImpostaModoTest(true);
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([this] { ++terminazioni_; });
+        PreparaAmbienteFinestre(cartella_.path(), [this] { ++terminazioni_; });
     }
     void init() {
         f_ = Finestre::Prendi<Form1>();

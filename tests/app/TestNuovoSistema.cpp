@@ -1,4 +1,5 @@
 // "Nuovo": the save question and what it resets or leaves alone.
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 
 #include "SupportoSistemi.h"
@@ -32,11 +33,7 @@ class TestNuovoSistema : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        CartellaProgramma::ImpostaPerTest(cartella_.path());
-        MsgBox::ImpostaModoTest(true);
-        CommonDialog::ImpostaModoTest(true);
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([] {});
+        PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
         AreaDiLavoro &a = Area();

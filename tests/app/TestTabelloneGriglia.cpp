@@ -1,5 +1,6 @@
 // The number board, the grid listing and editing the grid by hand, through the main
 // window's controls.
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
@@ -60,10 +61,7 @@ class TestTabelloneGriglia : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        CartellaProgramma::ImpostaPerTest(cartella_.path());
-        MsgBox::ImpostaModoTest(true);
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([] {});
+        PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
         f_ = Finestre::Prendi<Form1>();

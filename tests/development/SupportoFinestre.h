@@ -6,6 +6,7 @@
 #include "app/qt/frmSplash.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "support/AmbienteFinestre.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>
@@ -14,9 +15,7 @@ inline Form1 *PreparaForm1() {
     static QTemporaryDir cartella;
     static bool fatto = false;
     if (!fatto) {
-        CartellaProgramma::ImpostaPerTest(cartella.path());
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([] {});
+        PreparaAmbienteFinestre(cartella.path());
         fatto = true;
     }
     MsgBox::ImpostaModoTest(true);
