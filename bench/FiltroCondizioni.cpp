@@ -1,6 +1,7 @@
 // Candidates per second of the compiled condition filter against the literal one, on the
 // same settings, over every combination of a forecast in the development's order.
 #include "conditions/FiltroCondizioni.h"
+#include "common/Combinazioni.h"
 #include "conditions/FiltroCondizioniSemplice.h"
 
 #include <benchmark/benchmark.h>
@@ -123,14 +124,7 @@ std::int64_t Enumera(int n, int m, Prefisso &&prefisso, Prova &&prova) {
             I[static_cast<unsigned>(ultimo)] = static_cast<std::uint8_t>(i);
             passate += prova(I.data(), i) ? 1 : 0;
         }
-        int p = ultimo - 1;
-        while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
-            --p;
-        if (p < 0) break;
-        ++I[static_cast<unsigned>(p)];
-        for (int q = p + 1; q < m; ++q)
-            I[static_cast<unsigned>(q)] =
-                static_cast<std::uint8_t>(I[static_cast<unsigned>(q - 1)] + 1);
+        if (!AvanzaCombinazione(I.data(), m, n, ultimo - 1)) break;
     }
     return passate;
 }
@@ -144,14 +138,7 @@ template <typename Ultimi> std::int64_t EnumeraPerPrefisso(int n, int m, Ultimi 
     std::int64_t passate = 0;
     for (;;) {
         passate += ultimi(I.data(), I[static_cast<unsigned>(m - 1)]);
-        int p = m - 2;
-        while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
-            --p;
-        if (p < 0) break;
-        ++I[static_cast<unsigned>(p)];
-        for (int q = p + 1; q < m; ++q)
-            I[static_cast<unsigned>(q)] =
-                static_cast<std::uint8_t>(I[static_cast<unsigned>(q - 1)] + 1);
+        if (!AvanzaCombinazione(I.data(), m, n, m - 2)) break;
     }
     return passate;
 }

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TestTipiComuni : public QObject {
     Q_OBJECT
   private Q_SLOTS:
@@ -186,6 +188,28 @@ class TestTipiComuni : public QObject {
         QCOMPARE(CalcolaCombinazioni(90, 10), 5720645481903.0);
         QCOMPARE(CalcolaCombinazioni(10, 0), 1.0);
         QCOMPARE(CalcolaCombinazioni(3, 5), 0.0);
+    }
+
+    void avanzaCombinazione() {
+        // Every 3 of 6 in lexicographic order, then the prefixes of the first two positions.
+        std::uint8_t I[3] = {1, 2, 3};
+        int quante = 1;
+        std::uint8_t prima[3] = {1, 2, 3};
+        while (AvanzaCombinazione(I, 3, 6, 2)) {
+            QVERIFY(std::lexicographical_compare(prima, prima + 3, I, I + 3));
+            QVERIFY(I[0] < I[1] && I[1] < I[2] && I[2] <= 6);
+            std::copy(I, I + 3, prima);
+            ++quante;
+        }
+        QCOMPARE(quante, 20);
+        QCOMPARE(int(I[0]), 4);
+        std::uint8_t J[3] = {1, 2, 3};
+        int prefissi = 1;
+        while (AvanzaCombinazione(J, 3, 6, 1)) {
+            QCOMPARE(int(J[2]), J[1] + 1);
+            ++prefissi;
+        }
+        QCOMPARE(prefissi, 10);
     }
 
     void cp1252() {

@@ -1,5 +1,6 @@
 #include "support/RegistroTest.h"
 
+#include "common/Combinazioni.h"
 #include "conditions/FiltroCondizioni.h"
 #include "conditions/FiltroCondizioniSemplice.h"
 
@@ -557,14 +558,7 @@ class TestFiltroCondizioni : public QObject {
                 I[static_cast<unsigned>(p)] = static_cast<std::uint8_t>(p + 1);
             for (int volte = 0; volte < 4000; ++volte) {
                 Confronta();
-                int p = m - 1;
-                while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
-                    --p;
-                if (p < 0) break;
-                ++I[static_cast<unsigned>(p)];
-                for (int q = p + 1; q < m; ++q)
-                    I[static_cast<unsigned>(q)] =
-                        static_cast<std::uint8_t>(I[static_cast<unsigned>(q - 1)] + 1);
+                if (!AvanzaCombinazione(I.data(), m, n, m - 1)) break;
             }
             // Whole last positions at once, stopping now and then after a passing one.
             for (int p = 0; p < m; ++p)
@@ -592,14 +586,7 @@ class TestFiltroCondizioni : public QObject {
                 QCOMPARE(esaminate, quanti == ferma
                                         ? attesi[static_cast<unsigned>(quanti - 1)] - da + 1
                                         : n - da + 1);
-                int p = m - 2;
-                while (p >= 0 && I[static_cast<unsigned>(p)] == n - m + 1 + p)
-                    --p;
-                if (p < 0) break;
-                ++I[static_cast<unsigned>(p)];
-                for (int q = p + 1; q < m; ++q)
-                    I[static_cast<unsigned>(q)] =
-                        static_cast<std::uint8_t>(I[static_cast<unsigned>(q - 1)] + 1);
+                if (!AvanzaCombinazione(I.data(), m, n, m - 2)) break;
             }
             // Scattered candidates.
             for (int volte = 0; volte < 300; ++volte) {
