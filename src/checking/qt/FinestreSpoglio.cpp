@@ -1,10 +1,15 @@
 #include "FinestreSpoglio.h"
 
+#include "Form16.h"
+#include "Form7.h"
 #include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
 
 void ScaricaSpoglio() {}
 
-void SvuotaColonneVincenti() {}
+void SvuotaColonneVincenti() {
+    Finestre::Prendi<Form7>()->SvuotaLista();
+}
 
 bool SpoglioDisponibile() {
     return false;
@@ -22,9 +27,13 @@ bool InformazioniDisponibili() {
 void MostraInformazioni(QWidget *) {}
 
 bool VinciteDisponibili() {
-    return false;
+    return true;
 }
-void MostraVincite(QWidget *) {}
+void MostraVincite(QWidget *) {
+    // Loaded afresh at every opening: its load reads the tally.
+    Finestre::Scarica<Form16>();
+    Finestre::Prendi<Form16>()->exec();
+}
 
 void ScaricaPercentuali() {
     // What unloading the window does to the workspace.
