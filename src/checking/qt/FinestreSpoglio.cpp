@@ -1,20 +1,28 @@
 #include "FinestreSpoglio.h"
 
 #include "Form16.h"
+#include "Form6.h"
 #include "Form7.h"
 #include "app/AreaDiLavoro.h"
 #include "app/qt/Finestre.h"
 
-void ScaricaSpoglio() {}
+void ScaricaSpoglio() {
+    // Unloading a window never shown still creates it first, which uses up the run's
+    // first showing on the newest draw.
+    Form6::SegnaInizializzata();
+    Finestre::Scarica<Form6>();
+}
 
 void SvuotaColonneVincenti() {
     Finestre::Prendi<Form7>()->SvuotaLista();
 }
 
 bool SpoglioDisponibile() {
-    return false;
+    return true;
 }
-void MostraSpoglio(QWidget *) {}
+void MostraSpoglio(QWidget *) {
+    Finestre::Prendi<Form6>()->exec();
+}
 
 bool PercentualiDisponibili() {
     return false;

@@ -1,0 +1,495 @@
+#include "support/RegistroTest.h"
+
+#include "app/AreaDiLavoro.h"
+#include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
+#include "archive/Estrazione.h"
+#include "archive/qt/ArchivioDb.h"
+#include "checking/qt/FinestreSpoglio.h"
+#include "checking/qt/Form16.h"
+#include "checking/qt/Form6.h"
+#include "checking/qt/Form7.h"
+#include "development/qt/Form2.h"
+#include "development/qt/Form20.h"
+#include "platform/MsgBox.h"
+#include "platform/TestoData.h"
+#include "support/AmbienteFinestre.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace std::chrono;
+
+namespace {
+template <class T> T *Figlio(QWidget *f, const QString &nome) {
+    T *w = f->findChild<T *>(nome);
+    if (!w) qFatal("control %s not found", qPrintable(nome));
+    return w;
+}
+void Muovi(QWidget *w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+// A hover button: the mouse over its label shows it, then a click.
+void Premi(QWidget *f, const char *etichetta, const char *pulsante) {
+    Muovi(Figlio<QLabel>(f, QString::fromLatin1(etichetta)));
+    auto *b = Figlio<QPushButton>(f, QString::fromLatin1(pulsante));
+    QVERIFY2(b->isVisible(), pulsante);
+    b->click();
+}
+QString Testo(QWidget *f, const QString &nome) {
+    if (auto *l = f->findChild<QLabel *>(nome)) return l->text();
+    return Figlio<QLineEdit>(f, nome)->text();
+}
+// Draw k (from 1): numbers (k + i) % 90 + 1 by box.
+Estrazione Esempio(int k) {
+    Estrazione e;
+    e.data = year_month_day(2026y / 1 / k);
+    for (int i = 0; i < NumeriEstrazione; ++i)
+        e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((k + i) % 90 + 1);
+    return e;
+}
+// The 55 boxes: wheel w (1..11) holds the given numbers, every other box is empty.
+void ScriviEstrazione(Form6 *f, int w, const QStringList &numeri) {
+    for (int i = 0; i < 55; ++i)
+        Figlio<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))->clear();
+    for (int j = 0; j < numeri.size(); ++j)
+        Figlio<QLineEdit>(f, QStringLiteral("Text1_%1").arg(5 * (w - 1) + j))->setText(numeri[j]);
+}
+// CERCA, then wait for the sliced check to end.
+void Cerca(Form6 *f) {
+    Premi(f, "Label4", "Command1");
+    QTRY_VERIFY_WITH_TIMEOUT(!Figlio<QProgressBar>(f, "ProgressBar1")->isVisible(), 60000);
+}
+QStringList Contatori(Form6 *f) {
+    QStringList c;
+    for (int i = 1; i <= 5; ++i)
+        c << Testo(f, QStringLiteral("punti%1").arg(i));
+    return c << Testo(f, "lblVincitaTotale");
+}
+} // namespace
+
+class TestForm6 : public QObject {
+    Q_OBJECT
+    Form1 *principale_ = nullptr;
+    QTemporaryDir cartella_;
+
+    // Runs `azione` inside the check window's modal loop, opened by SPOGLIO. Whatever the
+    // action leaves, the window is closed afterwards; the return tells that it ran.
+    bool Spoglio(const std::function<void(Form6 *)> &azione) {
+        bool eseguita = false;
+        QTimer::singleShot(0, [&] {
+            Form6 *f = Finestre::Prendi<Form6>();
+            azione(f);
+            eseguita = true;
+            if (Finestre::Caricata<Form6>() && f->isVisible()) f->hide();
+        });
+        Figlio<QPushButton>(principale_, "Command6")->click();
+        return eseguita;
+    }
+    void Archivio(int quante) {
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Estrazioni")));
+        for (int k = 1; k <= quante; ++k)
+            ArchivioDb::AggiungiEstrazione(Esempio(k));
+    }
+    void Griglia(const QStringList &righe, int k) {
+        principale_->SvuotaGriglia();
+        for (const QString &r : righe)
+            principale_->AggiungiRigaGriglia(r);
+        Area().nNumeriColonna = k;
+    }
+    // Wheel option i (11: all), the classes, each at 1,00.
+    void Gioco(int opzione, std::initializer_list<int> classi) {
+        Form2 *g = Finestre::Prendi<Form2>();
+        g->ImpostaOpzione(opzione, true);
+        for (int c = 0; c < 5; ++c)
+            g->ImpostaClasse(c, false);
+        for (int c : classi) {
+            g->ImpostaClasse(c, true);
+            g->ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(c) + 4, true);
+        }
+    }
+
+    // The player's road up to the listed columns: the forecast on the board, SVILUPPA with
+    // the column size, VISUALIZZA; then the play settings through their window.
+    void SviluppaEElenca(std::initializer_list<int> pronostico, const QString &colonne, int ruota,
+                         std::initializer_list<const char *> caselle) {
+        principale_->SvuotaTabellone();
+        for (int n : pronostico)
+            Figlio<QPushButton>(principale_, QStringLiteral("Command1_%1").arg(n - 1))->click();
+        bool avviata = false;
+        QTimer::singleShot(0, [&] {
+            Form20 *f = Finestre::Prendi<Form20>();
+            Figlio<QComboBox>(f, "Combo1")->setCurrentText(colonne);
+            avviata = true;
+            Figlio<QPushButton>(f, "Command1")->click();
+        });
+        Figlio<QPushButton>(principale_, "Command3")->click();
+        QVERIFY(avviata);
+        Figlio<QPushButton>(principale_, "Command7")->click();
+        Form2 *g = Finestre::Prendi<Form2>();
+        g->show();
+        Figlio<QAbstractButton>(g, QStringLiteral("Option1_%1").arg(ruota))->click();
+        for (const char *c : caselle)
+            Figlio<QAbstractButton>(g, QString::fromLatin1(c))->click();
+        Figlio<QPushButton>(g, "Command1")->click();
+        QVERIFY(!g->isVisible());
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        PreparaAmbienteFinestre(cartella_.path());
+        principale_ = Finestre::Prendi<Form1>();
+    }
+    void init() {
+        MsgBox::ImpostaModoTest(true);
+        MsgBox::AzzeraTest();
+        Finestre::Scarica<Form6>();
+        Finestre::Scarica<Form7>();
+        Finestre::Scarica<Form2>();
+        Form6::AzzeraInizializzazionePerTest();
+        Archivio(3);
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("UPDATE Vincite SET cinquine = 0, quaterne = 0, terni = 0, "
+                                      "ambi = 0, estratti = 0, sommavinta = 0, sommaspesa = 0")));
+        Griglia({}, 0);
+        Area().curCostoColonna = Valuta{};
+    }
+    void cleanupTestCase() {
+        Finestre::Scarica<Form6>();
+        Finestre::Scarica<Form7>();
+        Finestre::Scarica<Form1>();
+    }
+
+    void cercaSenzaColonne() {
+        Finestre::Prendi<Form7>()->ImpostaLista([] {
+            ColonneVincenti l;
+            l.AggiungiColonna(0, "x");
+            l.Aggiungi(0, 1, 1, 1);
+            return l;
+        }());
+        QVERIFY(Spoglio([](Form6 *f) { Premi(f, "Label4", "Command1"); }));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Visualizzare le giocate per effettuare lo spoglio."));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Informazione);
+        QVERIFY(!Finestre::Caricata<Form6>());
+        QCOMPARE(Finestre::Prendi<Form7>()->List1()->model()->rowCount(), 0);
+    }
+
+    // Counters " 0" until raised, the bar only while the check runs, the focus in Text1(0).
+    void contatoriEBarra() {
+        Griglia({QStringLiteral(" 3 17 45 60 88")}, 5);
+        Gioco(0, {0, 1});
+        QStringList prima, dopo;
+        bool barraPrima = true, barraDurante = false, focus = false;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            prima = Contatori(f);
+            barraPrima = Figlio<QProgressBar>(f, "ProgressBar1")->isVisible();
+            ScriviEstrazione(f, 1, {"3", "17", "1", "2", "4"});
+            Premi(f, "Label4", "Command1");
+            barraDurante = Figlio<QProgressBar>(f, "ProgressBar1")->isVisible();
+            focus = f->focusWidget() == Figlio<QLineEdit>(f, "Text1_0");
+            QTRY_VERIFY(!Figlio<QProgressBar>(f, "ProgressBar1")->isVisible());
+            dopo = Contatori(f);
+        }));
+        QCOMPARE(prima, QStringList({" 0", " 0", " 0", " 0", " 0", "0"}));
+        QVERIFY(!barraPrima);
+        QVERIFY(barraDurante);
+        QVERIFY(focus);
+        // Estratto 2 x 2.25 + Ambo 1 x 25 = 29.50, less 8 %.
+        QCOMPARE(dopo, QStringList({"2", "1", " 0", " 0", " 0", "27,14"}));
+    }
+
+    // 200,000 rows: the check runs in slices, the bar moves and events are served meanwhile.
+    void controlloAFette() {
+        GrigliaColonne g;
+        const std::uint8_t n[5] = {1, 2, 3, 4, 5};
+        for (int r = 0; r < 200'000; ++r)
+            g.AggiungiNumeri(n, 5);
+        principale_->SostituisciGriglia(std::move(g));
+        Area().nNumeriColonna = 5;
+        Gioco(0, {0});
+        int valoreIntermedio = 0;
+        QString punti;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            ScriviEstrazione(f, 1, {"1", "80", "81", "82", "83"});
+            auto *barra = Figlio<QProgressBar>(f, "ProgressBar1");
+            Premi(f, "Label4", "Command1");
+            QTRY_VERIFY_WITH_TIMEOUT(barra->value() > 0 || !barra->isVisible(), 60000);
+            if (barra->isVisible()) valoreIntermedio = barra->value();
+            QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 60000);
+            punti = Testo(f, "punti1");
+        }));
+        QVERIFY(valoreIntermedio > 0 && valoreIntermedio < 200'000);
+        QCOMPARE(punti, QStringLiteral("200000"));
+        QCOMPARE(Finestre::Prendi<Form7>()->List1()->model()->rowCount(), 200'000);
+    }
+
+    void comparsa_data() {
+        QTest::addColumn<QString>("sopra");
+        QTest::addColumn<QStringList>("visibili");
+        const QStringList tutti{"Command1", "Command2", "Command5", "Command3", "Command4"};
+        QTest::newRow("CERCA") << "Label4" << QStringList{"Command1", "Command3", "Command4"};
+        QTest::newRow("Vedi") << "Label5" << QStringList{"Command5", "Command3", "Command4"};
+        QTest::newRow("ESCI") << "Label6" << QStringList{"Command2", "Command3", "Command4"};
+        QTest::newRow("resetta") << "Label8" << tutti;
+        QTest::newRow("memorizza") << "Label13" << tutti;
+        QTest::newRow("finestra") << "Form6" << QStringList{};
+        QTest::newRow("ESTRAZIONI") << "Frame1" << QStringList{"Command3", "Command4"};
+        QTest::newRow("VINCITE") << "Frame2" << QStringList{"Command3"};
+        QTest::newRow("sopra resetta")
+            << "Command3" << QStringList{"Command1", "Command2", "Command5", "Command3"};
+        QTest::newRow("sopra memorizza") << "Command4" << tutti;
+    }
+    void comparsa() {
+        QFETCH(QString, sopra);
+        QFETCH(QStringList, visibili);
+        QStringList visti;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            for (const char *n : {"Command1", "Command2", "Command5", "Command3", "Command4"})
+                Figlio<QPushButton>(f, QString::fromLatin1(n))->show();
+            Muovi(sopra == QStringLiteral("Form6") ? f : Figlio<QWidget>(f, sopra));
+            for (const char *n : {"Command1", "Command2", "Command5", "Command3", "Command4"})
+                if (Figlio<QPushButton>(f, QString::fromLatin1(n))->isVisible())
+                    visti << QString::fromLatin1(n);
+        }));
+        QCOMPARE(visti, visibili);
+    }
+
+    // The first showing of a run is on the newest draw; ESCI keeps the place; after an
+    // unload (also of a window never shown) the next showing starts on the oldest draw.
+    void inizializzazioneUnaVolta() {
+        QString data, casella;
+        auto leggi = [&](Form6 *f) {
+            data = Testo(f, "Label23");
+            casella = Testo(f, "Text1_0");
+        };
+        QVERIFY(Spoglio([&](Form6 *f) {
+            leggi(f);
+            Figlio<QToolButton>(f, "Precedente")->click();
+            Premi(f, "Label6", "Command2"); // not the newest draw: no question
+        }));
+        QCOMPARE(data, QStringLiteral("03/01/2026"));
+        QCOMPARE(casella, QStringLiteral("4"));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(Spoglio(leggi));
+        QCOMPARE(data, QStringLiteral("02/01/2026"));
+        ScaricaSpoglio();
+        QVERIFY(Spoglio(leggi));
+        QCOMPARE(data, QStringLiteral("01/01/2026"));
+
+        Finestre::Scarica<Form6>();
+        Form6::AzzeraInizializzazionePerTest();
+        ScaricaSpoglio(); // a window never shown, as the archive's MEMORIZZA does
+        ArchivioDb::AggiungiEstrazione(Esempio(4));
+        QVERIFY(Spoglio([&](Form6 *f) {
+            leggi(f);
+            Figlio<QToolButton>(f, "Ultimo")->click();
+            casella = Testo(f, "Text1_0");
+        }));
+        QCOMPARE(data, QStringLiteral("01/01/2026"));
+        QCOMPARE(casella, QStringLiteral("5")); // the new draw is in the record set
+    }
+
+    // resetta, typed draw, memorizza: stored with the panel's date; moves ignored until the
+    // window is activated again; a second draw of that date is refused.
+    void memorizza() {
+        QStringList dopoSpostamento, dopoAttivazione;
+        QString data;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label8", "Command3");
+            data = Testo(f, "Label23");
+            for (int i = 0; i < 55; ++i)
+                Figlio<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))
+                    ->setText(QString::number(i % 90 + 1));
+            Premi(f, "Label13", "Command4");
+            QVERIFY(f->InsertNew());
+            Figlio<QToolButton>(f, "Primo")->click();
+            dopoSpostamento << Testo(f, "Text1_0") << Testo(f, "Label23");
+            Premi(f, "Label13", "Command4"); // the same date again
+            QTimer::singleShot(0, [] { Finestre::Prendi<Form7>()->hide(); });
+            Premi(f, "Label5", "Command5");
+            QVERIFY(!f->InsertNew());
+            Figlio<QToolButton>(f, "Successivo")->click();
+            dopoAttivazione << Testo(f, "Text1_0") << Testo(f, "Label23");
+        }));
+        QCOMPARE(data, TestoDataBreve(QDate::currentDate()));
+        QCOMPARE(dopoSpostamento, QStringList({"1", data}));
+        QCOMPARE(dopoAttivazione, QStringList({"3", "02/01/2026"}));
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("L'estrazione è stata memorizzata con successo."));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINESTRA INFORMATIVA"));
+        QCOMPARE(MsgBox::Mostrati()[1].titolo, QStringLiteral("ATTENZIONE"));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(4));
+        const Estrazione e = *ArchivioDb::UltimaEstrazione();
+        const QDate oggi = QDate::currentDate();
+        QVERIFY(e.data == year_month_day(year(oggi.year()), month(unsigned(oggi.month())),
+                                         day(unsigned(oggi.day()))));
+        QCOMPARE(int(e.numeri[54]), 55);
+    }
+
+    void memorizzaConCasellaVuota() {
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label8", "Command3");
+            ScriviEstrazione(f, 1, {"1", "2", "3", "4", "5"});
+            Premi(f, "Label13", "Command4");
+        }));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QVERIFY(MsgBox::Mostrati()[0].testo.startsWith(
+            QStringLiteral("Si è verificato l'errore seguente: ")));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(3));
+    }
+
+    // Develop, list, SPOGLIO, type a draw, CERCA, the winning lines, ESCI with Yes, then the
+    // tally shows the outcome.
+    void daCapoAFine() {
+        SviluppaEElenca({3, 17, 45, 60, 88, 90}, QStringLiteral("CINQUINE"), 0,
+                        {"Check0", "Check1", "chkAmbo_56", "chkAmbo_4"});
+        QCOMPARE(principale_->RigheGriglia(), qint64(6));
+        QStringList contatori, linee;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label8", "Command3");
+            ScriviEstrazione(f, 1, {"3", "17", "45", "60", "1"});
+            Cerca(f);
+            contatori = Contatori(f);
+            QTimer::singleShot(0, [&] {
+                Form7 *l = Finestre::Prendi<Form7>();
+                for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
+                    linee << l->List1()->model()->index(i, 0).data().toString();
+                Premi(l, "Label2", "Command1");
+            });
+            Premi(f, "Label5", "Command5");
+            Premi(f, "Label6", "Command2");
+        }));
+        // Two columns hold four drawn numbers, four hold three: 20 estratti, 24 ambi;
+        // 20 x 2.25 + 24 x 25 = 645.00, less 8 %.
+        QCOMPARE(contatori, QStringList({"20", "24", " 0", " 0", " 0", "593,40"}));
+        QCOMPARE(linee.size(), 44);
+        QCOMPARE(linee.first(),
+                 QStringLiteral("AMBO   su Bari  SCHEDINA: 1.         3  17 45 60 88"));
+        QCOMPARE(linee.last(),
+                 QStringLiteral("ESTRATTO   su Bari  SCHEDINA: 6.         17 45 60 88 90"));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
+
+        QStringList totale;
+        bool mostrato = false;
+        QTimer::singleShot(0, [&] {
+            Form16 *f = Finestre::Prendi<Form16>();
+            for (const char *n : {"Text1", "Text2", "Text3", "text4", "Text5", "MaskEdBox1",
+                                  "MaskEdBox2", "MaskEdBox3"})
+                totale << Testo(f, QString::fromLatin1(n));
+            mostrato = f->isVisible();
+            Premi(f, "Label10", "Command1");
+        });
+        principale_->findChild<QAction *>(QStringLiteral("Vincite"))->trigger();
+        QVERIFY(mostrato);
+        QCOMPARE(totale, QStringList({"0", "0", "0", "24", "20", "593,4", "12", "581,4"}));
+    }
+
+    // The same road on the real archive, the draw chosen with the navigator: the draw of
+    // 20/08/2026 (Bari 63 19 27 70 86) against the CINQUINE of 1 19 27 63 70 86.
+    void archivioReale() {
+        QFile csv(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
+        if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
+            QSKIP("../shared/data/estrazioni.csv is not available");
+        Archivio(0);
+        QSqlDatabase db = ArchivioDb::Database();
+        QVERIFY(db.transaction());
+        while (!csv.atEnd()) {
+            const QList<QByteArray> campi = csv.readLine().trimmed().split(',');
+            Estrazione e;
+            if (campi.size() != 56 ||
+                !LeggiDataIso(std::string_view(campi[0].constData(),
+                                               static_cast<std::size_t>(campi[0].size())),
+                              e.data))
+                continue; // heading
+            for (int i = 0; i < NumeriEstrazione; ++i)
+                e.numeri[static_cast<std::size_t>(i)] =
+                    static_cast<std::uint8_t>(campi[i + 1].toInt());
+            ArchivioDb::AggiungiEstrazione(e);
+        }
+        QVERIFY(db.commit());
+        SviluppaEElenca({63, 19, 27, 70, 86, 1}, QStringLiteral("CINQUINE"), 0,
+                        {"Check3", "Check4", "chkAmbo_30", "chkAmbo_43"});
+        QStringList contatori, linee;
+        QString primaData, data;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            primaData = Testo(f, "Label23");
+            Figlio<QToolButton>(f, "Precedente")->click();
+            data = Testo(f, "Label23");
+            Cerca(f);
+            contatori = Contatori(f);
+            QTimer::singleShot(0, [&] {
+                Form7 *l = Finestre::Prendi<Form7>();
+                for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
+                    linee << l->List1()->model()->index(i, 0).data().toString();
+                Premi(l, "Label2", "Command1");
+            });
+            Premi(f, "Label5", "Command5");
+            Premi(f, "Label6", "Command2"); // not the newest draw: nothing is asked
+        }));
+        QCOMPARE(primaData, QStringLiteral("21/08/2026"));
+        QCOMPARE(data, QStringLiteral("20/08/2026"));
+        // Column 6 holds the cinquina (1 cinquina, 5 quaterne), columns 1..5 one quaterna
+        // each: 6,000,000 + 10 x 24,000 = 6,240,000, less 8 %.
+        QCOMPARE(contatori, QStringList({" 0", " 0", " 0", "10", "1", "5.740.800,00"}));
+        QCOMPARE(linee.size(), 11);
+        QCOMPARE(linee[0],
+                 QStringLiteral("CINQUINA   su Bari  SCHEDINA: 6.         19 27 63 70 86"));
+        QCOMPARE(linee[1],
+                 QStringLiteral("QUATERNA   su Bari  SCHEDINA: 1.         1  19 27 63 70"));
+        QCOMPARE(linee[10],
+                 QStringLiteral("QUATERNA   su Bari  SCHEDINA: 6.         19 27 63 70 86"));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+    }
+
+    // ESCI on the newest draw asks; a failing store is reported, nothing is stored and the
+    // window stays open.
+    void esciConErrore() {
+        Griglia({QStringLiteral(" 3 17 45")}, 3);
+        Area().curCostoColonna = Valuta::DaDecimillesimi(10'000);
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Vincite")));
+        bool aperta = false;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label6", "Command2");
+            aperta = f->isVisible();
+        }));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Vincite (id) VALUES (1)")));
+        QVERIFY(aperta);
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Si vuole memorizzare l'esito del sistema?"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
+        QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
+        QVERIFY(MsgBox::Mostrati()[1].testo.endsWith(
+            QStringLiteral("\r\nProvare a reinstallare il software.")));
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+    }
+};
+BRENNAR_TEST(TestForm6);
+#include "TestForm6.moc"
