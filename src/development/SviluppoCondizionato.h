@@ -2,7 +2,7 @@
 // The conditioned development: every k-combination of the n forecast numbers, in
 // lexicographic order of the index tuples, handed to the condition filter, which stores the
 // columns that pass.
-#include "ProgressoMotore.h"
+#include "common/ProgressoMotore.h"
 #include "common/Valuta.h"
 
 #include <array>

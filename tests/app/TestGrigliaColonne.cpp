@@ -1,9 +1,9 @@
 // The compact row store of the columns grid, the cost rule and the combination count.
 #include "support/RegistroTest.h"
 
-#include "app/CombinazioniArea.h"
-#include "app/GrigliaColonne.h"
 #include "common/TestoColonna.h"
+#include "workspace/CombinazioniArea.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <QTest>
 

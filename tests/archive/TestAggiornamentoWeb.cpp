@@ -2,7 +2,6 @@
 #include "support/ServerHttpProva.h"
 
 #include "EstrazioniWebProva.h"
-#include "app/qt/Finestre.h"
 #include "archive/AggiornamentoArchivio.h"
 #include "archive/qt/AggiornaEstrazioni.h"
 #include "archive/qt/ArchivioDb.h"
@@ -10,6 +9,7 @@
 #include "archive/qt/frmWait2.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,5 @@
 #include "support/RegistroTest.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "archive/qt/PannelloEstrazione.h"
@@ -9,6 +8,7 @@
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,6 @@
 // the accepted settings. The columns must be exactly those the literal filter passes.
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
@@ -14,6 +12,8 @@
 #include "development/qt/Form20.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QLineEdit>

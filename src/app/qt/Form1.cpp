@@ -3,12 +3,10 @@
 #include "BarraProgresso.h"
 #include "ComandiSistema.h"
 #include "ControlloVersione.h"
-#include "Finestre.h"
 #include "Form17.h"
 #include "Form18.h"
 #include "MenuPrincipale.h"
 #include "VistaColonne.h"
-#include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
@@ -18,6 +16,8 @@
 #include "frmSplash.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: start-up object and hub of the program. It carries the number board,
 // the grid of columns in memory, the big buttons, the status panels, menus and toolbar.
-#include "app/GrigliaColonne.h"
-#include "app/Tabellone.h"
+#include "workspace/GrigliaColonne.h"
+#include "workspace/Tabellone.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "NuovoSistema.h"
 
 #include "ComandiSistema.h"
-#include "Finestre.h"
 #include "Form1.h"
-#include "app/AreaDiLavoro.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "development/qt/Form12.h"
 #include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 

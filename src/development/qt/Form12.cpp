@@ -1,11 +1,11 @@
 #include "Form12.h"
 
 #include "Form20.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/Fisse.h"
 #include "platform/Vb.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

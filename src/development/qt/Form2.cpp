@@ -1,13 +1,13 @@
 #include "Form2.h"
 
 #include "Form23.h"
-#include "app/AreaDiLavoro.h"
-#include "app/GrigliaColonne.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "common/TestoNumeri.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/GrigliaColonne.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,10 +2,7 @@
 
 #include "Form12.h"
 #include "Form4.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
-#include "app/qt/GuardiaMotore.h"
 #include "common/Combinazioni.h"
 #include "common/TabellaColonne.h"
 #include "common/Valuta.h"
@@ -14,6 +11,9 @@
 #include "development/FiltroSviluppo.h"
 #include "development/SviluppoCondizionato.h"
 #include "platform/MsgBox.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/GuardiaMotore.h"
 
 #include <QApplication>
 #include <QCloseEvent>

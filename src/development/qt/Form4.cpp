@@ -1,9 +1,9 @@
 #include "Form4.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "platform/MsgBox.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCloseEvent>

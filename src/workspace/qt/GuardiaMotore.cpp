@@ -1,8 +1,8 @@
 #include "GuardiaMotore.h"
 
-#include "Finestre.h"
-#include "Form1.h"
-#include "app/AreaDiLavoro.h"
+#include "app/qt/Form1.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Finestre.h"
 
 namespace {
 int profondita = 0;
