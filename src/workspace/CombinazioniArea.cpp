@@ -1,8 +1,8 @@
 #include "CombinazioniArea.h"
 
-Valuta CalcolaCombinazioni(AreaDiLavoro &area, int ultimo, int n) {
-    area.nIntegrali = 1.0;
-    for (int i = 0; i <= ultimo; ++i)
-        area.nIntegrali = area.nIntegrali * (n - i) / (i + 1);
+#include "common/Combinazioni.h"
+
+Valuta ContaIntegrali(AreaDiLavoro &area, int ultimo, int n) {
+    area.nIntegrali = CalcolaCombinazioni(n, ultimo + 1);
     return Valuta::DaDouble(area.nIntegrali);
 }

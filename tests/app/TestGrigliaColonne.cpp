@@ -157,7 +157,7 @@ class TestGrigliaColonne : public QObject {
         QFETCH(double, attese);
         AreaDiLavoro area;
         area.nIntegrali = 77;
-        const Valuta v = CalcolaCombinazioni(area, ultimo, n);
+        const Valuta v = ContaIntegrali(area, ultimo, n);
         QCOMPARE(area.nIntegrali, attese);
         QCOMPARE(v.decimillesimi, std::int64_t(attese) * Valuta::Scala);
     }

@@ -9,8 +9,8 @@
 #include "platform/MsgBox.h"
 #include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
-#include "workspace/AreaDiLavoro.h"
 #include "workspace/FileSistema.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QAction>

@@ -19,7 +19,7 @@
 #include "reduction/qt/FinestreRiduzione.h"
 #include "reduction/qt/Form5.h"
 #include "statistics/qt/FinestreStatistiche.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QAction>

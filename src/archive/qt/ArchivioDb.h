@@ -73,3 +73,7 @@ Vincite LeggiVincite();
 // Adds the outcome of a check to the tally in one update.
 void AggiungiVincite(const Vincite &esito);
 } // namespace ArchivioDb
+
+// The archive part of exit: unloads the windows holding record sets on the archive, then
+// closes it; errors are ignored.
+void ChiudiArchivio();

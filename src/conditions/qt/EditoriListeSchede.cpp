@@ -3,7 +3,7 @@
 #include "Form28.h"
 #include "conditions/EditoriListe.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "Preimpostazioni.h"
 
 #include "Form28.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 void PreimpostaCondizioni() {

@@ -3,7 +3,7 @@
 #include "Form2.h"
 #include "development/VincitePossibili.h"
 #include "platform/PulsanteAComparsa.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "platform/Vb.h"
 #include "reduction/RegoleGaranzia.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QButtonGroup>
