@@ -4,7 +4,7 @@
 #include "app/qt/ComandiSistema.h"
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QLabel>

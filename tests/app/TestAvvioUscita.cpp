@@ -9,7 +9,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/GuardiaMotore.h"
 

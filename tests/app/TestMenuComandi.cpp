@@ -15,7 +15,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "reduction/qt/Form5.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QAction>

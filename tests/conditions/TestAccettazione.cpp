@@ -9,7 +9,7 @@
 #include "conditions/qt/Preimpostazioni.h"
 #include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QLineEdit>

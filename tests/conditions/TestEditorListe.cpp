@@ -4,7 +4,7 @@
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QLineEdit>

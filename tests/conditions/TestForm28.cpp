@@ -6,7 +6,7 @@
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QComboBox>

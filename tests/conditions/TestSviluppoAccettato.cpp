@@ -12,7 +12,7 @@
 #include "development/qt/Form20.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QComboBox>

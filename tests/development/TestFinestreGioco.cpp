@@ -4,7 +4,7 @@
 #include "development/qt/Form2.h"
 #include "development/qt/Form23.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>

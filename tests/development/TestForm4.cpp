@@ -5,7 +5,7 @@
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form4.h"
 #include "platform/MsgBox.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>

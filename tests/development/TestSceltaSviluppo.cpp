@@ -5,7 +5,7 @@
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
 #include "development/qt/Form4.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

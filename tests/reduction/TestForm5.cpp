@@ -3,7 +3,7 @@
 
 #include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
-#include "workspace/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QPushButton>
