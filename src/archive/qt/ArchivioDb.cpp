@@ -226,7 +226,8 @@ QString NomeConnessione() {
     return Connessione;
 }
 
-bool Apri(const QString &percorso, QString *errore) {
+bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali,
+          QString *avviso) {
     Chiudi();
     const QFileInfo info(percorso);
     const bool nuovo = !info.exists();
@@ -246,6 +247,21 @@ bool Apri(const QString &percorso, QString *errore) {
         ok = db.transaction();
         for (const QString &s : SchemaArchivio::Creazione())
             if (ok) ok = Esegui(db, s, errore);
+        if (ok && !iniziali.empty()) {
+            // All the draws or none: the archive is then left with its schema alone.
+            ok = Esegui(db, QStringLiteral("SAVEPOINT iniziali"), errore);
+            try {
+                for (const Estrazione &e : iniziali)
+                    Aggiungi(TabellaEstrazioni, e);
+                ok = ok && Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
+            } catch (const ErroreDatabase &e) {
+                ok = Esegui(db, QStringLiteral("ROLLBACK TO iniziali"), errore) &&
+                     Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
+                if (avviso)
+                    *avviso = QStringLiteral("Le estrazioni iniziali non sono state caricate: %1")
+                                  .arg(e.Descrizione());
+            }
+        }
         ok = ok ? db.commit() : (db.rollback(), false);
     }
     // A file that is not an archive (damaged, empty, or another program's database) is
