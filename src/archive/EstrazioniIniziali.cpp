@@ -3,11 +3,19 @@
 #include "common/Ruote.h"
 
 namespace {
+// The parts joined (by appends: GCC 12 warns falsely on chains of string operator+).
+std::string Unisci(std::initializer_list<std::string_view> parti) {
+    std::string s;
+    for (std::string_view p : parti)
+        s.append(p);
+    return s;
+}
+
 std::string Intestazione() {
     std::string s = "data";
     for (int w = 1; w <= NumeroRuote; ++w)
         for (int p = 1; p <= 5; ++p)
-            s += "," + std::string(NomiRuote[static_cast<std::size_t>(w)]) + std::to_string(p);
+            s.append(",").append(NomiRuote[static_cast<std::size_t>(w)]).append(std::to_string(p));
     return s;
 }
 
@@ -40,30 +48,33 @@ bool LeggiNumero(std::string_view t, std::uint8_t &n) {
 std::string LeggiRiga(std::string_view riga, const Estrazione *precedente, Estrazione &e) {
     const std::vector<std::string_view> campi = Campi(riga);
     if (campi.size() != 1 + NumeriEstrazione)
-        return "ha " + std::to_string(campi.size()) + " campi invece di 56";
+        return Unisci({"ha ", std::to_string(campi.size()), " campi invece di 56"});
     if (!LeggiDataIso(campi[0], e.data))
-        return "\"" + std::string(campi[0].substr(0, 20)) + "\" non è una data";
+        return Unisci({"\"", campi[0].substr(0, 20), "\" non è una data"});
     if (precedente && !(precedente->data < e.data))
-        return "la data " + DataIso(e.data) + " non è successiva a quella della riga precedente";
+        return Unisci(
+            {"la data ", DataIso(e.data), " non è successiva a quella della riga precedente"});
     const bool nazionale = !(e.data < PrimaDataNazionale);
     for (int w = 1; w <= NumeroRuote; ++w) {
-        const std::string ruota(NomiRuote[static_cast<std::size_t>(w)]);
+        const std::string_view ruota = NomiRuote[static_cast<std::size_t>(w)];
         std::uint64_t visti[2] = {0, 0};
         for (int p = 1; p <= 5; ++p) {
             const std::string_view t =
                 campi[static_cast<std::size_t>(CasellaEstrazione(w - 1, p) + 1)];
             if (w == NumeroRuote && !nazionale) {
                 if (!t.empty())
-                    return "la ruota Nazionale non era ancora estratta il " + DataIso(e.data);
+                    return Unisci(
+                        {"la ruota Nazionale non era ancora estratta il ", DataIso(e.data)});
                 continue;
             }
             std::uint8_t n = 0;
             if (!LeggiNumero(t, n))
-                return "il campo " + ruota + std::to_string(p) + " (\"" +
-                       std::string(t.substr(0, 20)) + "\") non è un numero da 1 a 90";
+                return Unisci({"il campo ", ruota, std::to_string(p), " (\"", t.substr(0, 20),
+                               "\") non è un numero da 1 a 90"});
             std::uint64_t &parola = visti[n / 64];
             const std::uint64_t bit = std::uint64_t{1} << (n % 64);
-            if (parola & bit) return "il numero " + std::to_string(n) + " è ripetuto su " + ruota;
+            if (parola & bit)
+                return Unisci({"il numero ", std::to_string(n), " è ripetuto su ", ruota});
             parola |= bit;
             e.ImpostaNumero(w, p, n);
         }
@@ -82,7 +93,7 @@ EstrazioniIniziali LeggiEstrazioniIniziali(std::string_view testo) {
     int numeroRiga = 0;
     auto rifiuta = [&](const std::string &motivo) {
         r.estrazioni.clear();
-        r.errore = "riga " + std::to_string(numeroRiga) + ": " + motivo + ".";
+        r.errore = Unisci({"riga ", std::to_string(numeroRiga), ": ", motivo, "."});
         return r;
     };
     while (inizio < testo.size()) {
