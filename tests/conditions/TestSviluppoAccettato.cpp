@@ -6,6 +6,7 @@
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
 #include "conditions/FiltroCondizioniSemplice.h"
 #include "conditions/qt/Form28.h"
 #include "development/qt/Form2.h"
@@ -72,6 +73,7 @@ class TestSviluppoAccettato : public QObject {
     void initTestCase() {
         QVERIFY(cartella_.isValid());
         CartellaProgramma::ImpostaPerTest(cartella_.path());
+        ImpostaEstrazioniInizialiPerTest(QString()); // the archive starts empty
         MsgBox::ImpostaModoTest(true);
         MsgBox::AzzeraTest();
         frmSplash::ImpostaDurataPerTest(0);

@@ -8,6 +8,7 @@
 #include "MenuPrincipale.h"
 #include "VistaColonne.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "conditions/qt/Preimpostazioni.h"
@@ -319,12 +320,9 @@ void Form1::Form_Load() {
     if (auto *salva = findChild<QAction *>(QStringLiteral("Salva"))) salva->setEnabled(false);
     setWindowTitle(TitoloNonSalvato());
 
-    // 7. The archive; a failure skips the remaining steps and the program runs on.
-    QString errore;
-    if (!ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore)) {
-        MsgBox::MostraErrore(errore, this);
-        return;
-    }
+    // 7. The archive (on first start filled with the shipped draws); a failure skips the
+    // remaining steps and the program runs on.
+    if (!ApriArchivioAllAvvio(this)) return;
 
     // 8. The placeholder table (no memory until rows arrive) and no fixed numbers.
     a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 2);
