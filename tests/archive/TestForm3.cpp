@@ -1,14 +1,14 @@
 #include "support/RegistroTest.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
-#include "archive/qt/PannelloEstrazione.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CasellaData.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "platform/PannelloEstrazione.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QLabel>

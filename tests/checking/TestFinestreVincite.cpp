@@ -1,6 +1,5 @@
 #include "support/RegistroTest.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "checking/TotaleVincite.h"
 #include "checking/qt/FinestreSpoglio.h"
@@ -8,6 +7,7 @@
 #include "checking/qt/Form7.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,5 @@
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "archive/Estrazione.h"
 #include "archive/qt/ArchivioDb.h"
@@ -9,11 +7,12 @@
 #include "checking/qt/Form16.h"
 #include "checking/qt/Form6.h"
 #include "checking/qt/Form7.h"
-#include "development/qt/Form2.h"
-#include "development/qt/Form20.h"
 #include "platform/MsgBox.h"
 #include "platform/TestoData.h"
 #include "support/AmbienteFinestre.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/Gioco.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -113,20 +112,21 @@ class TestForm6 : public QObject {
             ArchivioDb::AggiungiEstrazione(Esempio(k));
     }
     void Griglia(const QStringList &righe, int k) {
-        principale_->SvuotaGriglia();
+        GrigliaColonne g;
         for (const QString &r : righe)
-            principale_->AggiungiRigaGriglia(r);
+            g.AggiungiTesto(r.toStdString());
+        principale_->SostituisciGriglia(std::move(g));
         Area().nNumeriColonna = k;
     }
     // Wheel option i (11: all), the classes, each at 1,00.
-    void Gioco(int opzione, std::initializer_list<int> classi) {
-        Form2 *g = Finestre::Prendi<Form2>();
-        g->ImpostaOpzione(opzione, true);
+    void Gioca(int opzione, std::initializer_list<int> classi) {
+        ImpostazioniGioco &g = Gioco();
+        g.ImpostaOpzione(opzione, true);
         for (int c = 0; c < 5; ++c)
-            g->ImpostaClasse(c, false);
+            g.ImpostaClasse(c, false);
         for (int c : classi) {
-            g->ImpostaClasse(c, true);
-            g->ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(c) + 4, true);
+            g.ImpostaClasse(c, true);
+            g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(c) + 4, true);
         }
     }
 
@@ -139,7 +139,8 @@ class TestForm6 : public QObject {
             Figlio<QPushButton>(principale_, QStringLiteral("Command1_%1").arg(n - 1))->click();
         bool avviata = false;
         QTimer::singleShot(0, [&] {
-            Form20 *f = Finestre::Prendi<Form20>();
+            QWidget *f = QApplication::activeModalWidget();
+            QCOMPARE(f->objectName(), QStringLiteral("Form20"));
             Figlio<QComboBox>(f, "Combo1")->setCurrentText(colonne);
             avviata = true;
             Figlio<QPushButton>(f, "Command1")->click();
@@ -147,13 +148,19 @@ class TestForm6 : public QObject {
         Figlio<QPushButton>(principale_, "Command3")->click();
         QVERIFY(avviata);
         Figlio<QPushButton>(principale_, "Command7")->click();
-        Form2 *g = Finestre::Prendi<Form2>();
-        g->show();
-        Figlio<QAbstractButton>(g, QStringLiteral("Option1_%1").arg(ruota))->click();
-        for (const char *c : caselle)
-            Figlio<QAbstractButton>(g, QString::fromLatin1(c))->click();
-        Figlio<QPushButton>(g, "Command1")->click();
-        QVERIFY(!g->isVisible());
+        bool impostato = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *g = QApplication::activeModalWidget();
+            QCOMPARE(g->objectName(), QStringLiteral("Form2"));
+            Figlio<QAbstractButton>(g, QStringLiteral("Option1_%1").arg(ruota))->click();
+            for (const char *c : caselle)
+                Figlio<QAbstractButton>(g, QString::fromLatin1(c))->click();
+            Muovi(Figlio<QLabel>(g, "Label1"));
+            Figlio<QPushButton>(g, "Command1")->click();
+            impostato = !g->isVisible();
+        });
+        Figlio<QPushButton>(principale_, "Command2")->click();
+        QVERIFY(impostato);
     }
 
   private Q_SLOTS:
@@ -166,8 +173,8 @@ class TestForm6 : public QObject {
         MsgBox::AzzeraTest();
         Finestre::Scarica<Form6>();
         Finestre::Scarica<Form7>();
-        Finestre::Scarica<Form2>();
         Form6::AzzeraInizializzazionePerTest();
+        Gioco() = ImpostazioniGioco{};
         Archivio(3);
         QSqlQuery q(ArchivioDb::Database());
         QVERIFY(q.exec(QStringLiteral("UPDATE Vincite SET cinquine = 0, quaterne = 0, terni = 0, "
@@ -200,7 +207,7 @@ class TestForm6 : public QObject {
     // Counters " 0" until raised, the bar only while the check runs, the focus in Text1(0).
     void contatoriEBarra() {
         Griglia({QStringLiteral(" 3 17 45 60 88")}, 5);
-        Gioco(0, {0, 1});
+        Gioca(0, {0, 1});
         QStringList prima, dopo;
         bool barraPrima = true, barraDurante = false, focus = false;
         QVERIFY(Spoglio([&](Form6 *f) {
@@ -229,7 +236,7 @@ class TestForm6 : public QObject {
             g.AggiungiNumeri(n, 5);
         principale_->SostituisciGriglia(std::move(g));
         Area().nNumeriColonna = 5;
-        Gioco(0, {0});
+        Gioca(0, {0});
         int valoreIntermedio = 0;
         QString punti;
         QVERIFY(Spoglio([&](Form6 *f) {

@@ -3,17 +3,18 @@
 // the accepted settings. The columns must be exactly those the literal filter passes.
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
 #include "conditions/FiltroCondizioniSemplice.h"
 #include "conditions/qt/Form28.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ class TestSviluppoAccettato : public QObject {
     void initTestCase() {
         QVERIFY(cartella_.isValid());
         CartellaProgramma::ImpostaPerTest(cartella_.path());
+        ImpostaEstrazioniInizialiPerTest(QString()); // the archive starts empty
         MsgBox::ImpostaModoTest(true);
         MsgBox::AzzeraTest();
         frmSplash::ImpostaDurataPerTest(0);

@@ -1,12 +1,12 @@
 #pragma once
 // The main window for the window tests of this folder: a temporary program folder, no
 // splash delay, no real exit.
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 #include "support/AmbienteFinestre.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>

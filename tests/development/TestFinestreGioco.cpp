@@ -1,11 +1,11 @@
 #include "support/RegistroTest.h"
 
 #include "SupportoFinestre.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form23.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCheckBox>

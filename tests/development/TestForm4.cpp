@@ -2,11 +2,11 @@
 
 #include "SupportoFinestre.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form4.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QKeyEvent>

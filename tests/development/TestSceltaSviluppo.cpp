@@ -1,11 +1,11 @@
 #include "support/RegistroTest.h"
 
 #include "SupportoFinestre.h"
-#include "app/AreaDiLavoro.h"
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
 #include "development/qt/Form4.h"
+#include "workspace/qt/Area.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // The reduction settings window: its class rules and what it keeps between showings.
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,9 +1,7 @@
 #include "Form3.h"
 
 #include "ArchivioDb.h"
-#include "PannelloEstrazione.h"
 #include "SchemaArchivio.h"
-#include "app/qt/Finestre.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "common/TestoNumeri.h"
 #include "common/Valuta.h"
@@ -12,9 +10,11 @@
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "platform/PannelloEstrazione.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/TestoData.h"
 #include "statistics/qt/FinestreStatistiche.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCloseEvent>

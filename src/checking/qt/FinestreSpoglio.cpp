@@ -3,8 +3,8 @@
 #include "Form16.h"
 #include "Form6.h"
 #include "Form7.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 void ScaricaSpoglio() {
     // Unloading a window never shown still creates it first, which uses up the run's

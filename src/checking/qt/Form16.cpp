@@ -1,11 +1,11 @@
 #include "Form16.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "checking/TotaleVincite.h"
 #include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -2,24 +2,23 @@
 
 #include "FinestreSpoglio.h"
 #include "Form7.h"
-#include "app/AreaDiLavoro.h"
-#include "app/GrigliaColonne.h"
-#include "app/qt/Finestre.h"
-#include "app/qt/Form1.h"
 #include "archive/qt/ArchivioDb.h"
-#include "archive/qt/PannelloEstrazione.h"
-#include "archive/qt/SchemaArchivio.h"
 #include "checking/CalcolaVincita.h"
 #include "checking/TotaleVincite.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
 #include "development/ImpostazioniGioco.h"
-#include "development/qt/Form2.h"
 #include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "platform/PannelloEstrazione.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/TestoData.h"
+#include "workspace/GrigliaColonne.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/Gioco.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -34,12 +33,9 @@
 namespace {
 bool inizializzata = false;
 
-// What the check reads of the main window's grid and of the play settings.
+// The listed columns: the main window's grid.
 const GrigliaColonne &Griglia() {
-    return Finestre::Prendi<Form1>()->Griglia();
-}
-const ImpostazioniGioco &Gioco() {
-    return Finestre::Prendi<Form2>()->Impostazioni();
+    return Principale()->Griglia();
 }
 
 QString Q(const std::string &s) {
@@ -272,9 +268,8 @@ void Form6::Memorizza() {
             return;
         }
         rs.NuovoRecord();
-        const QStringList &campi = SchemaArchivio::CampiNumeri();
         for (int i = 0; i < PannelloEstrazione::Caselle; ++i)
-            rs.ImpostaCampo(campi[i], pannello_->Testo(i));
+            rs.ImpostaCampo(PannelloEstrazione::NomeCampo(i), pannello_->Testo(i));
         rs.ImpostaCampo(QStringLiteral("data"), data);
         rs.Memorizza();
     } catch (const ErroreDatabase &e) {

@@ -1,9 +1,9 @@
 #include "Form7.h"
 
 #include "ModelloColonneVincenti.h"
-#include "app/qt/Finestre.h"
 #include "platform/FontVb.h"
 #include "platform/PulsanteAComparsa.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -17,6 +17,9 @@ class PannelloEstrazione : public QGroupBox {
     // The names of the eleven wheel labels, Bari first (each window names them its own way).
     PannelloEstrazione(const std::array<QString, 11> &nomiEtichette, QWidget *genitore);
 
+    // The archive field a box shows: "Bari1" .. "Nazionale5".
+    static QString NomeCampo(int i);
+
     QLineEdit *Casella(int i) const { return caselle_[static_cast<std::size_t>(i)]; }
     QString Testo(int i) const;
     void Svuota();

@@ -1,6 +1,5 @@
 #include "PannelloEstrazione.h"
 
-#include "SchemaArchivio.h"
 #include "common/Ruote.h"
 #include "platform/FontVb.h"
 #include "platform/RecordSet.h"
@@ -66,13 +65,18 @@ void PannelloEstrazione::Svuota() {
         c->clear();
 }
 
+QString PannelloEstrazione::NomeCampo(int i) {
+    const std::string_view ruota = NomiRuote[static_cast<std::size_t>(i / 5 + 1)];
+    return QString::fromLatin1(ruota.data(), static_cast<qsizetype>(ruota.size())) +
+           QString::number(i % 5 + 1);
+}
+
 void PannelloEstrazione::MostraRecord(const RecordSet &rs) {
-    const QStringList &campi = SchemaArchivio::CampiNumeri();
     for (int i = 0; i < Caselle; ++i) {
         QLineEdit *c = caselle_[static_cast<std::size_t>(i)];
         if (i >= 50) c->clear();
         try {
-            c->setText(TestoCampo(rs, campi[i]));
+            c->setText(TestoCampo(rs, NomeCampo(i)));
         } catch (const ErroreDatabase &) {
             // Kept as it was.
         }
