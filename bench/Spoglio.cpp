@@ -5,7 +5,7 @@
 #include "checking/SpoglioColonne.h"
 #include "checking/SpoglioSemplice.h"
 #include "common/Combinazioni.h"
-#include "common/TestoColonna.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,39 +13,26 @@
 
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace {
 constexpr std::int64_t Colonne = 1'000'000;
 constexpr int K = 6;
 constexpr int Previsione = 33; // C(33, 6) = 1,107,568 columns
 
-// Rows of numbers, as the grid keeps developed columns.
-class RigheSistema final : public RigheGriglia {
-  public:
-    std::vector<std::uint8_t> numeri;
-    std::int64_t Righe() const override { return static_cast<std::int64_t>(numeri.size()) / K; }
-    int Passo() const override { return K; }
-    const std::uint8_t *Numeri(std::int64_t riga) const override {
-        return numeri.data() + riga * K;
-    }
-    void Testo(std::int64_t riga, std::string &testo) const override {
-        testo = TestoColonna(Numeri(riga), K);
-    }
-};
-
-const RigheSistema &Sistema() {
-    static const RigheSistema r = [] {
-        RigheSistema s;
-        s.numeri.reserve(static_cast<std::size_t>(Colonne * K));
+// The listed columns in the grid's own row store.
+const RigheGriglia &Sistema() {
+    static const GrigliaColonne griglia = [] {
+        GrigliaColonne g;
+        g.Riserva(Colonne, K);
         std::uint8_t indici[K] = {1, 2, 3, 4, 5, 6};
         for (std::int64_t c = 0; c < Colonne; ++c) {
-            s.numeri.insert(s.numeri.end(), indici, indici + K);
+            g.AggiungiNumeri(indici, K);
             AvanzaCombinazione(indici, K, Previsione, K - 1);
         }
-        return s;
+        return g;
     }();
-    return r;
+    static const RigheDi<GrigliaColonne> righe(griglia);
+    return righe;
 }
 
 // The newest draw of the shared archive file, as the panel's boxes hold it.
@@ -73,7 +60,7 @@ double PiccoMB() {
 }
 
 void BM_SpoglioColonne(benchmark::State &stato) {
-    const RigheSistema &r = Sistema();
+    const RigheGriglia &r = Sistema();
     const DatiSpoglio d = Dati();
     // The peak before the first run: later calls of this function start above it.
     static const double primaMB = PiccoMB();
@@ -97,7 +84,7 @@ void BM_SpoglioColonne(benchmark::State &stato) {
 BENCHMARK(BM_SpoglioColonne)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_SpoglioTestoPerRiga(benchmark::State &stato) {
-    const RigheSistema &r = Sistema();
+    const RigheGriglia &r = Sistema();
     const DatiSpoglio d = Dati();
     for (auto _ : stato) {
         const EsitoSpoglioSemplice e = SpoglioSemplice(r, d);

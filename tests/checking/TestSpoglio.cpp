@@ -3,6 +3,7 @@
 #include "RigheProva.h"
 #include "checking/SpoglioColonne.h"
 #include "checking/SpoglioSemplice.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <QTest>
 
@@ -268,24 +269,27 @@ class TestSpoglio : public QObject {
         QCOMPARE(Linee(aFette.lista), Linee(unaPassata.lista));
     }
 
-    // More rows than one storage block of a table, and buckets of records over many blocks.
+    // More rows than one storage block of a table, and buckets of records over many blocks,
+    // in the grid's own row store.
     void oltreUnBlocco() {
-        RigheProva g;
+        GrigliaColonne g;
         std::mt19937 caso(7);
         std::uniform_int_distribution<int> numero(1, 60);
         for (int r = 0; r < 70'000; ++r) {
             if (r == 65'535 || r == 65'536 || r == 69'999) {
-                g.AggiungiTesto(" 1  2  9 ");
+                g.AggiungiTesto(" 1  2  09");
                 continue;
             }
-            std::vector<std::uint8_t> c;
-            for (int p = 0; p < 6; ++p)
-                c.push_back(static_cast<std::uint8_t>(numero(caso)));
-            g.AggiungiNumeri(c);
+            std::uint8_t c[6];
+            for (std::uint8_t &n : c)
+                n = static_cast<std::uint8_t>(numero(caso));
+            g.AggiungiNumeri(c, 6);
         }
+        QVERIFY(g.Numeri(65'536) == nullptr && g.Numeri(65'537) != nullptr);
+        const RigheDi<GrigliaColonne> righe(g);
         const DatiSpoglio d = Dati("1:1,2,3,4,5", 1, "EA", 6);
-        const EsitoSpoglioSemplice s = SpoglioSemplice(g, d);
-        const Esito e = Controlla(g, d, 10'000);
+        const EsitoSpoglioSemplice s = SpoglioSemplice(righe, d);
+        const Esito e = Controlla(righe, d, 10'000);
         QCOMPARE(Testo(e.punti), Testo(s.punti));
         QVERIFY(e.lista.Linee() > 20'000);
         QCOMPARE(Linee(e.lista), Linee(s.linee));
