@@ -3,6 +3,7 @@
 #include "common/Ruote.h"
 #include "platform/FontVb.h"
 #include "platform/RecordSet.h"
+#include "platform/TestoData.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,4 +82,19 @@ void PannelloEstrazione::MostraRecord(const RecordSet &rs) {
             // Kept as it was.
         }
     }
+}
+
+void PannelloEstrazione::ScriviRecord(RecordSet &rs) const {
+    for (int i = 0; i < Caselle; ++i)
+        rs.ImpostaCampo(NomeCampo(i), Testo(i));
+}
+
+QDate PannelloEstrazione::DataDaMemorizzare(const QString &testo) {
+    const QDate data = LeggiDataGiornoPrima(testo);
+    if (!data.isValid())
+        throw ErroreDatabase(
+            testo.trimmed().isEmpty()
+                ? QStringLiteral("Il campo data è vuoto.")
+                : QStringLiteral("Il valore \"%1\" del campo data non è una data.").arg(testo));
+    return data;
 }

@@ -84,14 +84,8 @@ class TestFinestreVincite : public QObject {
         QFETCH(qint64, spesa);
         QFETCH(QString, saldo);
         QFETCH(bool, rosso);
-        Vincite v;
-        v.cinquine = 1;
-        v.quaterne = 2;
-        v.terni = 3;
-        v.ambi = 4;
-        v.estratti = 5;
-        v.sommavinta = Valuta::DaDecimillesimi(vinta);
-        v.sommaspesa = Valuta::DaDecimillesimi(spesa);
+        const Vincite v{
+            1, 2, 3, 4, 5, Valuta::DaDecimillesimi(vinta), Valuta::DaDecimillesimi(spesa)};
         ArchivioDb::AggiungiVincite(v);
         ApriTotale([&](Form16 *f) {
             QCOMPARE(f->windowTitle(), QStringLiteral("STATISTICHE SULLE VINCITE EFFETTUATE"));

@@ -3,6 +3,7 @@
 #include "app/qt/Form1.h"
 #include "archive/Estrazione.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "checking/qt/Form16.h"
 #include "checking/qt/Form6.h"
@@ -78,6 +79,18 @@ void ScriviEstrazione(Form6 *f, int w, const QStringList &numeri) {
 void Cerca(Form6 *f) {
     Premi(f, "Label4", "Command1");
     QTRY_VERIFY_WITH_TIMEOUT(!Figlio<QProgressBar>(f, "ProgressBar1")->isVisible(), 60000);
+}
+// "Vedi colonne vincenti": the lines the list shows, then its OK.
+QStringList VediColonneVincenti(Form6 *f) {
+    QStringList linee;
+    QTimer::singleShot(0, [&] {
+        Form7 *l = Finestre::Prendi<Form7>();
+        for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
+            linee << l->List1()->model()->index(i, 0).data().toString();
+        Premi(l, "Label2", "Command1");
+    });
+    Premi(f, "Label5", "Command5");
+    return linee;
 }
 QStringList Contatori(Form6 *f) {
     QStringList c;
@@ -381,13 +394,7 @@ class TestForm6 : public QObject {
             ScriviEstrazione(f, 1, {"3", "17", "45", "60", "1"});
             Cerca(f);
             contatori = Contatori(f);
-            QTimer::singleShot(0, [&] {
-                Form7 *l = Finestre::Prendi<Form7>();
-                for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
-                    linee << l->List1()->model()->index(i, 0).data().toString();
-                Premi(l, "Label2", "Command1");
-            });
-            Premi(f, "Label5", "Command5");
+            linee = VediColonneVincenti(f);
             Premi(f, "Label6", "Command2");
         }));
         // Two columns hold four drawn numbers, four hold three: 20 estratti, 24 ambi;
@@ -419,26 +426,16 @@ class TestForm6 : public QObject {
     // The same road on the real archive, the draw chosen with the navigator: the draw of
     // 20/08/2026 (Bari 63 19 27 70 86) against the CINQUINE of 1 19 27 63 70 86.
     void archivioReale() {
-        QFile csv(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
-        if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
-            QSKIP("../shared/data/estrazioni.csv is not available");
-        Archivio(0);
-        QSqlDatabase db = ArchivioDb::Database();
-        QVERIFY(db.transaction());
-        while (!csv.atEnd()) {
-            const QList<QByteArray> campi = csv.readLine().trimmed().split(',');
-            Estrazione e;
-            if (campi.size() != 56 ||
-                !LeggiDataIso(std::string_view(campi[0].constData(),
-                                               static_cast<std::size_t>(campi[0].size())),
-                              e.data))
-                continue; // heading
-            for (int i = 0; i < NumeriEstrazione; ++i)
-                e.numeri[static_cast<std::size_t>(i)] =
-                    static_cast<std::uint8_t>(campi[i + 1].toInt());
-            ArchivioDb::AggiungiEstrazione(e);
-        }
-        QVERIFY(db.commit());
+        const QString csv = QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv");
+        if (!QFile::exists(csv)) QSKIP("../shared/data/estrazioni.csv is not available");
+        // A first start on that file: the archive is created filled with its draws.
+        ArchivioDb::Chiudi();
+        QVERIFY(QFile::remove(ArchivioDb::NomeFile()));
+        ImpostaEstrazioniInizialiPerTest(csv);
+        const bool aperto = ApriArchivioAllAvvio(nullptr);
+        ImpostaEstrazioniInizialiPerTest(QString());
+        QVERIFY(aperto);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(7247));
         SviluppaEElenca({63, 19, 27, 70, 86, 1}, QStringLiteral("CINQUINE"), 0,
                         {"Check3", "Check4", "chkAmbo_30", "chkAmbo_43"});
         QStringList contatori, linee;
@@ -449,13 +446,7 @@ class TestForm6 : public QObject {
             data = Testo(f, "Label23");
             Cerca(f);
             contatori = Contatori(f);
-            QTimer::singleShot(0, [&] {
-                Form7 *l = Finestre::Prendi<Form7>();
-                for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
-                    linee << l->List1()->model()->index(i, 0).data().toString();
-                Premi(l, "Label2", "Command1");
-            });
-            Premi(f, "Label5", "Command5");
+            linee = VediColonneVincenti(f);
             Premi(f, "Label6", "Command2"); // not the newest draw: nothing is asked
         }));
         QCOMPARE(primaData, QStringLiteral("21/08/2026"));

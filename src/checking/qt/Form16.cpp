@@ -62,13 +62,11 @@ Form16::Form16(QWidget *genitore) : QDialog(genitore) {
     riga->setFrameShape(QFrame::HLine);
     riga->setGeometry(16, 266, 290, 4);
 
-    auto *labelOk = etichetta("Label10", QStringLiteral("     OK"), 316, 276, 72);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
-    ok_->setFont(grassetto);
-    ok_->setAutoDefault(false);
-    ok_->setGeometry(316, 272, 72, 30);
-    ok_->hide();
+    const CoppiaAComparsa coppiaOk =
+        CreaCoppiaAComparsa(this, "Label10", QStringLiteral("     OK"), "Command1",
+                            QStringLiteral("OK"), grassetto, QRect(316, 272, 72, 30));
+    QLabel *labelOk = coppiaOk.etichetta;
+    ok_ = coppiaOk.pulsante;
     auto *comparsa = new PulsanteAComparsa(this);
     comparsa->AlPassaggio(labelOk, {ok_});
     comparsa->AlPassaggio(this, {}, {ok_});

@@ -109,34 +109,22 @@ Form6::Form6(QWidget *genitore) : QDialog(genitore) {
 
     // Hover buttons under their labels.
     const QFont fontPulsanti = FontVb(QStringLiteral("Comic Sans MS"), 9, true);
-    struct Coppia {
-        QLabel *etichetta;
-        QPushButton *pulsante;
-    };
     auto coppia = [&](const char *nomeEtichetta, const QString &testoEtichetta,
                       const char *nomePulsante, const QString &testoPulsante, QRect dove) {
-        auto *l = new QLabel(testoEtichetta, this);
-        l->setObjectName(QString::fromLatin1(nomeEtichetta));
-        l->setFont(fontPulsanti);
-        l->setGeometry(dove);
-        auto *b = new QPushButton(testoPulsante, this);
-        b->setObjectName(QString::fromLatin1(nomePulsante));
-        b->setFont(fontPulsanti);
-        b->setAutoDefault(false);
-        b->setGeometry(dove);
-        b->hide();
-        return Coppia{l, b};
+        return CreaCoppiaAComparsa(this, nomeEtichetta, testoEtichetta, nomePulsante, testoPulsante,
+                                   fontPulsanti, dove);
     };
-    const Coppia cerca = coppia("Label4", QStringLiteral("      CERCA"), "Command1",
-                                QStringLiteral("CERCA"), QRect(8, 250, 160, 30));
-    const Coppia vedi = coppia("Label5", QStringLiteral("Vedi colonne vincenti"), "Command5",
-                               QStringLiteral("Vedi colonne vincenti"), QRect(176, 250, 168, 30));
-    const Coppia esci = coppia("Label6", QStringLiteral("    ESCI"), "Command2",
-                               QStringLiteral("ESCI"), QRect(8, 290, 160, 30));
-    const Coppia resetta = coppia("Label8", QStringLiteral("   resetta"), "Command3",
-                                  QStringLiteral("resetta"), QRect(360, 350, 140, 28));
-    const Coppia memorizza = coppia("Label13", QStringLiteral(" memorizza"), "Command4",
-                                    QStringLiteral("memorizza"), QRect(512, 350, 140, 28));
+    const CoppiaAComparsa cerca = coppia("Label4", QStringLiteral("      CERCA"), "Command1",
+                                         QStringLiteral("CERCA"), QRect(8, 250, 160, 30));
+    const CoppiaAComparsa vedi =
+        coppia("Label5", QStringLiteral("Vedi colonne vincenti"), "Command5",
+               QStringLiteral("Vedi colonne vincenti"), QRect(176, 250, 168, 30));
+    const CoppiaAComparsa esci = coppia("Label6", QStringLiteral("    ESCI"), "Command2",
+                                        QStringLiteral("ESCI"), QRect(8, 290, 160, 30));
+    const CoppiaAComparsa resetta = coppia("Label8", QStringLiteral("   resetta"), "Command3",
+                                           QStringLiteral("resetta"), QRect(360, 350, 140, 28));
+    const CoppiaAComparsa memorizza = coppia("Label13", QStringLiteral(" memorizza"), "Command4",
+                                             QStringLiteral("memorizza"), QRect(512, 350, 140, 28));
 
     progressBar1_ = new QProgressBar(this);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -249,13 +237,7 @@ void Form6::Memorizza() {
         // The draw takes the date the panel shows; a second draw of one date would count
         // twice in every statistic and mislead the web update, so it is refused.
         const QString testoData = label23_->text();
-        const QDate data = LeggiDataGiornoPrima(testoData);
-        if (!data.isValid())
-            throw ErroreDatabase(
-                testoData.trimmed().isEmpty()
-                    ? QStringLiteral("Il campo data è vuoto.")
-                    : QStringLiteral("Il valore \"%1\" del campo data non è una data.")
-                          .arg(testoData));
+        const QDate data = PannelloEstrazione::DataDaMemorizzare(testoData);
         const std::chrono::year_month_day giorno{
             std::chrono::year(data.year()), std::chrono::month(static_cast<unsigned>(data.month())),
             std::chrono::day(static_cast<unsigned>(data.day()))};
@@ -268,8 +250,7 @@ void Form6::Memorizza() {
             return;
         }
         rs.NuovoRecord();
-        for (int i = 0; i < PannelloEstrazione::Caselle; ++i)
-            rs.ImpostaCampo(PannelloEstrazione::NomeCampo(i), pannello_->Testo(i));
+        pannello_->ScriviRecord(rs);
         rs.ImpostaCampo(QStringLiteral("data"), data);
         rs.Memorizza();
     } catch (const ErroreDatabase &e) {

@@ -32,16 +32,9 @@ Form7::Form7(QWidget *genitore) : QDialog(genitore) {
     list1_->setModel(modello_);
     list1_->setGeometry(8, 36, 584, 328);
 
-    auto *label2 = new QLabel(QStringLiteral("         OK"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(grassetto);
-    label2->setGeometry(250, 374, 100, 32);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setFont(grassetto);
-    ok->setAutoDefault(false);
-    ok->setGeometry(label2->geometry());
-    ok->hide();
+    const auto [label2, ok] =
+        CreaCoppiaAComparsa(this, "Label2", QStringLiteral("         OK"), "Command1",
+                            QStringLiteral("OK"), grassetto, QRect(250, 374, 100, 32));
     auto *comparsa = new PulsanteAComparsa(this);
     comparsa->AlPassaggio(label2, {ok});
     comparsa->AlPassaggio(this, {}, {ok});
