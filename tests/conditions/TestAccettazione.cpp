@@ -1,3 +1,6 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
@@ -13,11 +16,9 @@
 #include "platform/MsgBox.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -154,19 +155,6 @@ struct ArchivioProva {
 Form28 *Finestra() {
     return Finestre::Prendi<Form28>();
 }
-void Clicca(const QString &nome) {
-    QPushButton *b = Finestra()->findChild<QPushButton *>(nome);
-    if (!b) qFatal("control %s not found", qPrintable(nome));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-void DentroLaFinestra(std::function<void()> passi) {
-    QTimer::singleShot(0, [passi] {
-        Form28 *f = Finestra();
-        f->activateWindow();
-        if (QTest::qWaitForWindowActive(f)) passi();
-        if (Finestre::Caricata<Form28>() && f->isVisible()) f->done(Form28::Accettata);
-    });
-}
 void ScegliRuota(int ruota) {
     Finestre::Prendi<Form2>()->ImpostaOpzione(ruota - 1, true);
 }
@@ -175,16 +163,8 @@ void ScegliRuota(int ruota) {
 class TestAccettazione : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void init() {
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form28>();
-        AreaDiLavoro &a = Area();
-        a.Condizioni = CondizioniAccettate();
-        a.aRitardi = {};
-        a.aFrequenze = {};
-    }
-    void cleanup() { Finestre::Scarica<Form28>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     // What each control becomes in the record, with the box ordering, the shifted encodings
     // and the crossed flags.
@@ -578,9 +558,8 @@ class TestAccettazione : public QObject {
         const CondizioniAccettate accettate = Area().Condizioni;
 
         ScegliRuota(11);
-        bool eseguito = false;
-        DentroLaFinestra([&] {
-            Clicca("axButton1");
+        PassiModali<Form28> passi([&](Form28 *) {
+            CliccaConMouse(f, "axButton1");
             QVERIFY(f->isVisible());
             QCOMPARE(MsgBox::Mostrati().size(), 1);
             const MsgBox::Mostrato m = MsgBox::Mostrati().last();
@@ -591,9 +570,9 @@ class TestAccettazione : public QObject {
             QVERIFY(Area().Condizioni == accettate);
 
             ScegliRuota(2);
-            Clicca("SSTab1_Tab13");
-            Clicca("chkAttivo_14");
-            Clicca("axButton1");
+            CliccaConMouse(f, "SSTab1_Tab13");
+            CliccaConMouse(f, "chkAttivo_14");
+            CliccaConMouse(f, "axButton1");
             QVERIFY(f->isVisible());
             QCOMPARE(MsgBox::Mostrati().size(), 2);
             const MsgBox::Mostrato s = MsgBox::Mostrati().last();
@@ -606,25 +585,25 @@ class TestAccettazione : public QObject {
             QCOMPARE(s.pulsanti, MsgBox::Pulsanti::Ok);
             QVERIFY(Area().Condizioni == accettate);
 
-            Clicca("chkAttivo_14");
-            Clicca("axButton1");
+            CliccaConMouse(f, "chkAttivo_14");
+            CliccaConMouse(f, "axButton1");
             QVERIFY(!f->isVisible());
             QCOMPARE(Area().Condizioni.aPuntiColonne.LimiteSuperiore(), 30);
-            eseguito = true;
         });
         Form28::Mostra();
-        QVERIFY(eseguito);
+        QVERIFY(passi.Completati());
 
         // Without the archive: the error message, the window open.
         ArchivioDb::Chiudi();
-        DentroLaFinestra([&] {
-            Clicca("axButton1");
+        PassiModali<Form28> senzaArchivio([&](Form28 *) {
+            CliccaConMouse(f, "axButton1");
             QVERIFY(f->isVisible());
             QCOMPARE(MsgBox::Mostrati().last().testo,
                      QStringLiteral("Si è verificato l'errore seguente: L'archivio delle "
                                     "estrazioni non è aperto."));
         });
         Form28::Mostra();
+        QVERIFY(senzaArchivio.Completati());
     }
 };
 

@@ -22,9 +22,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <functional>
 
 namespace {
 // What a click on the number board leaves behind: the forecast rebuilt, then the presets.
