@@ -1,6 +1,8 @@
 // The number board, the grid listing and editing the grid by hand, through the main
 // window's controls.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
 #include "app/AreaDiLavoro.h"
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 void RiempiTabella(TabellaColonne &t, int righe, int k, int base = 1) {
@@ -42,11 +43,9 @@ class TestTabelloneGriglia : public QObject {
     QTemporaryDir cartella_;
     Form1 *f_ = nullptr;
 
-    QPushButton *Numero(int i) {
-        return f_->findChild<QPushButton *>(QString("Command1_%1").arg(i));
-    }
-    VistaColonne *Vista() { return f_->findChild<VistaColonne *>("MSFlexGrid1"); }
-    QString Etichetta(const char *nome) { return f_->findChild<QLabel *>(nome)->text(); }
+    QPushButton *Numero(int i) { return Trova<QPushButton>(f_, QString("Command1_%1").arg(i)); }
+    VistaColonne *Vista() { return Trova<VistaColonne>(f_, "MSFlexGrid1"); }
+    QString Etichetta(const char *nome) { return Trova<QLabel>(f_, nome)->text(); }
     void Seleziona(int da, int a) {
         // As the user does it: a click on the first row, a shift-click on the other.
         VistaColonne *v = Vista();
@@ -64,21 +63,11 @@ class TestTabelloneGriglia : public QObject {
         PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
+        AzzeraProgramma();
         f_ = Finestre::Prendi<Form1>();
         f_->show();
-        MsgBox::AzzeraTest();
-        AreaDiLavoro &a = Area();
-        a.nCondizionate = 0;
-        a.nRidotte = 0;
-        a.nNumeriColonna = 0;
-        a.curCostoColonna = Valuta{};
-        a.nGaranzia = 0;
     }
-    void cleanup() {
-        Finestre::Scarica<Form1>();
-        Finestre::Scarica<Form4>();
-        ArchivioDb::Chiudi();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void clicSulTabellone_data() {
         QTest::addColumn<QList<int>>("clic");
@@ -209,7 +198,7 @@ class TestTabelloneGriglia : public QObject {
         progresso->show();
         const int m = ridotte > 0 ? ridotte : condizionate;
         for (int volta = 0; volta < 2; ++volta) {
-            QTest::mouseClick(f_->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+            CliccaConMouse(f_, "Command7");
             QVERIFY(MsgBox::Mostrati().isEmpty());
             QCOMPARE(f_->RigheGriglia(), qint64(m));
             QCOMPARE(f_->TestoRiga(1), riga1);
@@ -220,7 +209,7 @@ class TestTabelloneGriglia : public QObject {
             QCOMPARE(a.nGaranzia, garanzia);
             QVERIFY(!a.bPercentualiCalcolate);
             QVERIFY(!progresso->isVisible());
-            QCOMPARE(f_->findChild<QProgressBar *>("ProgressBar1")->value(), 0);
+            QCOMPARE(Trova<QProgressBar>(f_, "ProgressBar1")->value(), 0);
         }
     }
 
@@ -288,7 +277,7 @@ class TestTabelloneGriglia : public QObject {
         Area().bSistemaSalvato = true;
         Area().bPercentualiCalcolate = true;
         Seleziona(da, a);
-        QTest::mouseClick(f_->findChild<QPushButton *>("Command5"), Qt::LeftButton);
+        CliccaConMouse(f_, "Command5");
         QCOMPARE(f_->RigheGriglia(), qint64(restano.size()));
         for (int r = 0; r < restano.size(); ++r)
             QCOMPARE(f_->TestoRiga(r + 1), righe[restano[r]]);
@@ -299,7 +288,7 @@ class TestTabelloneGriglia : public QObject {
     }
 
     void eliminaDalMenu() {
-        QAction *elimina = f_->findChild<QAction *>("Elimina");
+        QAction *elimina = Trova<QAction>(f_, "Elimina");
         QVERIFY(elimina);
         elimina->trigger(); // empty grid: nothing happens
         QCOMPARE(f_->RigheGriglia(), qint64(0));
@@ -308,7 +297,7 @@ class TestTabelloneGriglia : public QObject {
         QVERIFY(f_->AggiungiRigaGriglia(" 5  6 "));
         Seleziona(0, 1);
         // The right button opens the "Colonna" menu and leaves the selection alone.
-        auto *menu = f_->findChild<QMenu *>("mnufile");
+        auto *menu = Trova<QMenu>(f_, "mnufile");
         QCOMPARE(menu->title(), QString("Colonna"));
         QTest::mousePress(Vista()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(menu->isVisible());
@@ -346,17 +335,14 @@ class TestTabelloneGriglia : public QObject {
         QFETCH(QString, riga);
         QFETCH(bool, rifiutata);
         Area().bSistemaSalvato = true;
-        bool controllato = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *f17 = qobject_cast<Form17 *>(QApplication::activeModalWidget());
-            QVERIFY(f17);
+        PassiModali<Form17> passi([&](Form17 *f17) {
             QCOMPARE(f17->windowTitle(), QString("COLONNA DA AGGIUNGERE"));
-            auto *box = f17->findChild<QLineEdit *>("MaskEdBox1");
+            auto *box = Trova<QLineEdit>(f17, "MaskEdBox1");
             box->setFocus();
             box->home(false);
             QTest::keyClicks(box, tasti);
             QCOMPARE(f17->Testo().size(), 30);
-            auto *ok = f17->findChild<QPushButton *>("Command1");
+            auto *ok = Trova<QPushButton>(f17, "Command1");
             QVERIFY(!ok->isVisible());
             ok->click();
             if (rifiutata) {
@@ -365,10 +351,9 @@ class TestTabelloneGriglia : public QObject {
                 QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("ATTENZIONE"));
                 f17->reject();
             }
-            controllato = true;
         });
-        QTest::mouseClick(f_->findChild<QPushButton *>("Command9"), Qt::LeftButton);
-        QVERIFY(controllato);
+        CliccaConMouse(f_, "Command9");
+        QVERIFY(passi.Completati());
         QVERIFY(!Finestre::Caricata<Form17>());
         if (riga.isEmpty()) {
             QCOMPARE(f_->RigheGriglia(), qint64(0));
@@ -385,7 +370,7 @@ class TestTabelloneGriglia : public QObject {
         QVERIFY(Numero(0)->isEnabled());
         f_->ImpostaInputAbilitato(false);
         QVERIFY(!Numero(0)->isEnabled());
-        QVERIFY(!f_->findChild<QPushButton *>("Command7")->isEnabled());
+        QVERIFY(!Trova<QPushButton>(f_, "Command7")->isEnabled());
         QVERIFY(!Vista()->isEnabled());
         f_->ImpostaInputAbilitato(true);
     }
