@@ -552,8 +552,7 @@ class TestAccettazione : public QObject {
         f->AggiornaVista();
         ScegliRuota(TutteLeRuote);
         QVERIFY(AccettaSchede(*f));
-        QCOMPARE(f->findChild<QLineEdit *>(QStringLiteral("txtNcolonne"))->text(),
-                 QStringLiteral("30"));
+        QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("30"));
         QCOMPARE(Area().Condizioni.aPuntiColonne.LimiteSuperiore(), 300);
         const CondizioniAccettate accettate = Area().Condizioni;
 

@@ -202,7 +202,7 @@ class TestFinestreGioco : public QObject {
         QVERIFY(ok->isVisible());
         Muovi(Trova<QLabel>(f, "Label2"));
         QVERIFY(vincite->isVisible());
-        Muovi(f->findChild<QWidget *>("Frame2"));
+        Muovi(Trova<QWidget>(f, "Frame2"));
         QVERIFY(!ok->isVisible());
         QVERIFY(vincite->isVisible());
         Muovi(f);

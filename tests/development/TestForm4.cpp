@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -53,18 +52,18 @@ class TestForm4 : public QObject {
 
     void aspettoIniziale() {
         Form4 *f = Finestre::Prendi<Form4>();
-        QCOMPARE(f->findChild<QLabel *>("Label1")->text(), QString("Sviluppo in corso..."));
-        QCOMPARE(f->findChild<QLabel *>("Label2")->text(), QString("Combinazioni ok:"));
-        QCOMPARE(f->findChild<QLabel *>("Label3")->text(), QString("Combinazioni esaminate:"));
-        QCOMPARE(f->findChild<QLabel *>("Label4")->text(), QString("ESC per interrompere"));
+        QCOMPARE(Trova<QLabel>(f, "Label1")->text(), QString("Sviluppo in corso..."));
+        QCOMPARE(Trova<QLabel>(f, "Label2")->text(), QString("Combinazioni ok:"));
+        QCOMPARE(Trova<QLabel>(f, "Label3")->text(), QString("Combinazioni esaminate:"));
+        QCOMPARE(Trova<QLabel>(f, "Label4")->text(), QString("ESC per interrompere"));
         QCOMPARE(Trova<QLineEdit>(f, "Text1")->text(), QString("0"));
         QCOMPARE(Trova<QLineEdit>(f, "Text2")->text(), QString("0"));
-        QCOMPARE(f->findChild<QProgressBar *>("ProgressBar1")->value(), 0);
+        QCOMPARE(Trova<QProgressBar>(f, "ProgressBar1")->value(), 0);
     }
 
     void barraConMassimiGrandi() {
         Form4 *f = Finestre::Prendi<Form4>();
-        auto *barra = f->findChild<QProgressBar *>("ProgressBar1");
+        auto *barra = Trova<QProgressBar>(f, "ProgressBar1");
         f->ImpostaMinimo(0);
         f->ImpostaMassimo(5720645481903.0);
         f->ImpostaValore(5720645481903.0 / 4);

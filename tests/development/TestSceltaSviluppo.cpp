@@ -198,7 +198,7 @@ class TestSceltaSviluppo : public QObject {
             Clicca(f, "Command1");
             Form4 *progresso = Finestre::Prendi<Form4>();
             QCoreApplication::postEvent(
-                progresso->findChild<QLineEdit *>("Text3"),
+                Trova<QLineEdit>(progresso, "Text3"),
                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         }));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
