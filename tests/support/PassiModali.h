@@ -14,7 +14,6 @@
 // showing's steps ran to their end: a window that was never shown, or never became active,
 // fails the check after the call that should have shown it.
 #include <QApplication>
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QTest>
