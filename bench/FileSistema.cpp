@@ -1,6 +1,6 @@
 // Saving and opening a large system: N developed columns of 6 plus their listing (N grid
 // rows), through files on disk, against a plain line-by-line reader with a string per line.
-#include "app/FileSistema.h"
+#include "workspace/FileSistema.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Listing developed columns into the columns grid: 20,000,000 columns of 10 numbers into the
 // compact row store, against the plain listing that builds a text per row; then the rows a
 // grid scrolled to its end shows.
-#include "app/GrigliaColonne.h"
+#include "workspace/GrigliaColonne.h"
 #include "common/TabellaColonne.h"
 #include "common/TestoColonna.h"
 

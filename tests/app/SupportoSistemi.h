@@ -1,12 +1,12 @@
 #pragma once
 // A developed and reduced system set up through the main window, for the tests of the
 // commands that save, open and reset it, and a picture of everything those commands touch.
-#include "app/AreaDiLavoro.h"
 #include "app/qt/ComandiSistema.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
 #include "support/Controlli.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLabel>
 #include <QString>

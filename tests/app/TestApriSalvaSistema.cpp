@@ -5,7 +5,6 @@
 #include "support/RegistroTest.h"
 
 #include "SupportoSistemi.h"
-#include "app/FileSistema.h"
 #include "app/qt/BarraProgresso.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
@@ -13,6 +12,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/FileSistema.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,16 +4,16 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
-#include "app/qt/GuardiaMotore.h"
 #include "app/qt/frmAbout.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/GuardiaMotore.h"
 
 #include <QFile>
 #include <QLabel>

@@ -4,13 +4,13 @@
 
 #include "app/ControlloVersioneRegole.h"
 #include "app/qt/ControlloVersione.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "support/RegistroTest.h"
 
-#include "app/FileSistema.h"
 #include "common/Combinazioni.h"
 #include "common/TestoColonna.h"
 #include "common/TestoNumeri.h"
+#include "workspace/FileSistema.h"
 
 #include <QFile>
 #include <QTest>

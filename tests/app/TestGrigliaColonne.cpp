@@ -1,9 +1,9 @@
 // The compact row store of the columns grid, the cost rule and the combination count.
 #include "support/RegistroTest.h"
 
-#include "app/CombinazioniArea.h"
-#include "app/GrigliaColonne.h"
 #include "common/TestoColonna.h"
+#include "workspace/CombinazioniArea.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <QTest>
 
@@ -157,7 +157,7 @@ class TestGrigliaColonne : public QObject {
         QFETCH(double, attese);
         AreaDiLavoro area;
         area.nIntegrali = 77;
-        const Valuta v = CalcolaCombinazioni(area, ultimo, n);
+        const Valuta v = ContaIntegrali(area, ultimo, n);
         QCOMPARE(area.nIntegrali, attese);
         QCOMPARE(v.decimillesimi, std::int64_t(attese) * Valuta::Scala);
     }

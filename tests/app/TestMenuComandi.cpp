@@ -5,9 +5,7 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
 #include "app/GuardieComandi.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/MenuPrincipale.h"
 #include "app/qt/frmSplash.h"
@@ -19,6 +17,8 @@
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,6 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/Form17.h"
 #include "app/qt/VistaColonne.h"
@@ -16,6 +14,8 @@
 #include "development/qt/Form4.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "support/ServerHttpProva.h"
 
 #include "EstrazioniWebProva.h"
-#include "app/qt/Finestre.h"
 #include "archive/AggiornamentoArchivio.h"
 #include "archive/qt/AggiornaEstrazioni.h"
 #include "archive/qt/ArchivioDb.h"
@@ -11,6 +10,7 @@
 #include "archive/qt/frmWait2.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QDir>
 #include <QSettings>
@@ -161,6 +161,20 @@ class TestAggiornamentoWeb : public QObject {
                                            ConData(1, "2025-01-07")};
         QVERIFY_THROWS_EXCEPTION(ErroreAggiornamento, FondiEstrazioni(s, 9, 2025, d, {}));
         QCOMPARE(Descrivi(d.archivio), QStringList({"10:2025-01-02", "11:2025-01-04"}));
+    }
+
+    // The merge numbers up to the largest id a draw may have, and refuses the next one
+    // with the draws before it stored.
+    void fusioneAlLimite() {
+        const std::vector<Estrazione> s = {ConData(2, "2025-01-04"), ConData(1, "2025-01-07")};
+        DepositoFinto d;
+        QVERIFY_THROWS_EXCEPTION(ErroreAggiornamento,
+                                 FondiEstrazioni(s, IdMassimoEstrazione - 1, 2025, d, {}));
+        QCOMPARE(Descrivi(d.archivio), QStringList({"2147483646:2025-01-04"}));
+        DepositoFinto vuoto;
+        QVERIFY_THROWS_EXCEPTION(ErroreAggiornamento,
+                                 FondiEstrazioni(s, INT32_MAX, 2025, vuoto, {}));
+        QVERIFY(vuoto.archivio.empty());
     }
 
     void anni_data() {
@@ -329,7 +343,9 @@ class TestAggiornamentoWeb : public QObject {
             << true << p << "esportazione-2025-corta.txt" << true << no << 6;
         QTest::newRow("testo 2025 assente (404)") << true << p << "" << true << no << 6;
         QTest::newRow("testo 2025 a capo LF")
-            << true << p << "esportazione-2025-lf.txt" << true << ok << 6;
+            << true << p << "esportazione-2025-lf.txt" << true << ok << 9;
+        QTest::newRow("testo 2025 senza estrazioni lette")
+            << true << p << "esportazione-2025-riga-vuota.txt" << true << no << 6;
         QTest::newRow("testo senza connessione") << true << p << t << false << no << 3;
     }
     void esiti() {

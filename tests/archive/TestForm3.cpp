@@ -2,7 +2,6 @@
 #include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "archive/qt/PannelloEstrazione.h"
@@ -11,6 +10,7 @@
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,6 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/Ruote.h"
 #include "conditions/AccettazioneCondizioni.h"
@@ -14,6 +12,8 @@
 #include "conditions/qt/Preimpostazioni.h"
 #include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLineEdit>
 #include <QSqlDatabase>

@@ -3,12 +3,12 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "conditions/EditoriListe.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -3,14 +3,14 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QDir>

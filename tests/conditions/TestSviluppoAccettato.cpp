@@ -6,8 +6,6 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/FiltroCondizioniSemplice.h"
@@ -15,6 +13,8 @@
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QSqlDatabase>

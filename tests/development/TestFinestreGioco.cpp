@@ -3,12 +3,12 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form23.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/Fisse.h"
 #include "development/qt/Form12.h"
 #include "development/qt/Form20.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QListWidget>

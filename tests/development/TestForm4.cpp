@@ -2,12 +2,12 @@
 #include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form4.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,13 +3,13 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
 #include "development/qt/Form4.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -4,10 +4,10 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QTest>
 

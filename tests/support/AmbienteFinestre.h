@@ -9,21 +9,23 @@
 // its start: every registry window unloaded, the archive closed, the workspace and the
 // enumeration state at their start values, the test hooks of the windows back at their
 // defaults, queued answers and recorded boxes and dialogs cleared, the count of ends at 0.
-#include "app/AreaDiLavoro.h"
 #include "app/qt/ControlloVersione.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
 #include "archive/qt/ImpostazioniAggiornamento.h"
 #include "archive/qt/frmWait2.h"
-#include "development/SviluppoCondizionato.h"
 #include "development/qt/Form20.h"
 #include "platform/ApriDocumento.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/Gioco.h"
+#include "workspace/qt/StatoSviluppo.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,6 +39,8 @@ inline int &Terminazioni() {
 
 inline void PreparaAmbienteFinestre(const QString &cartella) {
     CartellaProgramma::ImpostaPerTest(cartella);
+    // A first start creates an empty archive, as the window tests expect.
+    ImpostaEstrazioniInizialiPerTest(QString());
     MsgBox::ImpostaModoTest(true);
     InputBox::ImpostaModoTest(true);
     CommonDialog::ImpostaModoTest(true);
@@ -56,6 +60,7 @@ inline void AzzeraProgramma() {
 
     Area() = AreaDiLavoro{};
     StatoSviluppo() = StatoEnumerazione{};
+    Gioco() = ImpostazioniGioco{};
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
     ControlloVersione::DelProgramma() = ControlloVersione();

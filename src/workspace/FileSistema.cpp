@@ -1,8 +1,8 @@
 #include "FileSistema.h"
 
-#include "common/Combinazioni.h"
 #include "common/Cp1252.h"
 #include "common/TestoNumeri.h"
+#include "workspace/CombinazioniArea.h"
 
 #include <algorithm>
 #include <cstring>
@@ -654,7 +654,7 @@ void ApplicaAdArea(IstantaneaSistema &s, AreaDiLavoro &a) {
     a.bGaranzia100 = s.bGaranzia100;
     a.nDistanzaMinUnita = s.nDistanzaMinUnita;
 
-    a.nIntegrali = CalcolaCombinazioni(a.nPronostico, a.nNumeriColonna);
+    ContaIntegrali(a, a.nNumeriColonna - 1, a.nPronostico);
     a.bSistemaSalvato = true;
     a.bPercentualiCalcolate = false;
 }

@@ -1,5 +1,6 @@
 #include "GrigliaColonne.h"
 
+#include "common/TestiPannelli.h"
 #include "common/TestoColonna.h"
 #include "common/TestoNumeri.h"
 
@@ -188,6 +189,6 @@ std::size_t GrigliaColonne::MemoriaUsata() const {
 }
 
 std::string TestoCostoSistema(std::int64_t righe, const Valuta &costoColonna) {
-    return "COSTO SISTEMA \xE2\x82\xAC: " +
+    return std::string(TestiPannelli::CostoSistema) +
            TestoSemplice(static_cast<double>(righe) * costoColonna.ComeDouble());
 }
