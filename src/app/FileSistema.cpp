@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -28,7 +28,6 @@ constexpr std::uint64_t RigheFisseDopoM = 23;
 // Fewest bytes a line can take: one character and LF (a text line: two quotes and LF).
 constexpr std::uint64_t MinimoRigaNumero = 2;
 constexpr std::uint64_t MinimoRigaTesto = 3;
-constexpr std::int64_t MassimoLong = std::numeric_limits<std::int32_t>::max();
 
 const char *const TestoVero = "#TRUE#";
 const char *const TestoFalso = "#FALSE#";
@@ -293,7 +292,7 @@ class LettoreSistema {
         s.aRidotte.Crea(r, static_cast<int>(k));
         LeggiTabella(s.aRidotte, r, static_cast<int>(k));
 
-        const std::int64_t m = Intero(0, MassimoLong, true);
+        const std::int64_t m = Intero(0, GrigliaColonne::RigheMassime, true);
         CercaSpazio(static_cast<std::uint64_t>(m) * MinimoRigaTesto +
                     RigheFisseDopoM * MinimoRigaNumero);
         s.aRighe.Svuota();
@@ -311,6 +310,7 @@ class LettoreSistema {
                 throw ErroreFile{"Memoria esaurita"};
             Avanza(false);
         }
+        s.aRighe.Compatta();
 
         for (bool &ruota : f.aRuote)
             ruota = Booleano();
@@ -500,7 +500,7 @@ void ScriviTabella(ScrittoreRighe &w, const TabellaColonne &t, std::int64_t righ
     if (k < 1 || t.Righe() < righe || t.Posizioni() < k)
         throw ErroreFile{"Indice non compreso nell'intervallo"};
     for (std::int64_t r = 1; r <= righe; ++r) {
-        const std::uint8_t *riga = t.Riga(r);
+        const std::span<const std::uint8_t> riga = t.Riga(r);
         for (int p = 0; p < k; ++p)
             w.Cella(riga[p]);
     }
