@@ -202,6 +202,16 @@ class LettoreRighe {
         return static_cast<std::uint8_t>(v);
     }
 
+    // Skips a UTF-8 byte-order mark at the start of the file, which some editors add: it is
+    // not part of the first line.
+    void SaltaMarcaDiOrdine() {
+        constexpr std::string_view Marca = "\xEF\xBB\xBF";
+        while (static_cast<std::size_t>(fine_ - p_) < Marca.size() && !finito_)
+            Ricarica();
+        if (std::string_view(p_, static_cast<std::size_t>(fine_ - p_)).starts_with(Marca))
+            p_ += Marca.size();
+    }
+
     // After the last item only blank lines may follow.
     void VerificaFine() {
         for (;;) {
@@ -259,6 +269,7 @@ class LettoreSistema {
 
     void Leggi(IstantaneaSistema &s) {
         DatiFinestreSistema &f = s.finestre;
+        l_.SaltaMarcaDiOrdine();
         for (bool &scelto : f.aNumeriScelti)
             scelto = ValeUno(l_.Riga());
         Avanza(true);

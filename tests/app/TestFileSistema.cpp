@@ -312,6 +312,21 @@ class TestFileSistema : public QObject {
         QCOMPARE(letto, atteso);
     }
 
+    void marcaDiOrdineIniziale() {
+        // A UTF-8 byte-order mark before line 1, as some editors write it, is not part of the
+        // line: number 1 stays chosen, however the bytes arrive.
+        QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+        righe[0] = "1";
+        const QByteArray file = "\xEF\xBB\xBF" + Unisci(righe);
+        IstantaneaSistema s, s2;
+        const FileSistema::Esito esito = FileSistema::LeggiTesto(Vista(file), s);
+        QVERIFY2(esito.riuscito, esito.errore.c_str());
+        QVERIFY(s.finestre.aNumeriScelti[0]);
+        QCOMPARE(s.finestre.NumeriScelti(), 4);
+        QVERIFY(LeggiAPezzi(Vista(file), s2).riuscito);
+        QCOMPARE(s2.finestre, s.finestre);
+    }
+
     void lunghezzaMassima() {
         // The longest line taken holds 64 KiB, quotes included; one byte more is refused.
         for (const int lunghezza : {65534, 65535}) {
