@@ -291,6 +291,13 @@ class TestFileSistema : public QObject {
                                          << "7";
         QTest::newRow("cella 0") << 97 << QByteArray("0") << "cella"
                                  << "0";
+        // Ranges at their limits (one more is refused, see fileMalformati).
+        QTest::newRow("cella 90") << 97 << QByteArray("90") << "cella"
+                                  << "90";
+        QTest::newRow("garanzia 5") << 91 << QByteArray("5") << "garanzia"
+                                    << "5";
+        QTest::newRow("distanza 99") << 130 << QByteArray("99") << "distanza"
+                                     << "99";
     }
     void voceLetta() {
         QFETCH(int, riga);
@@ -309,7 +316,26 @@ class TestFileSistema : public QObject {
         if (campo == "puntata") letto = QString::fromStdString(s.finestre.aPuntate[0]);
         if (campo == "riga") letto = QString::fromStdString(s.aRighe.Testo(0));
         if (campo == "cella") letto = QString::number(s.aCondizionate(1, 1));
+        if (campo == "garanzia") letto = QString::number(s.nGaranzia);
+        if (campo == "distanza") letto = QString::number(s.nDistanzaMinUnita);
         QCOMPARE(letto, atteso);
+    }
+
+    void colonneDiDieci() {
+        // k at its limit: one column of ten numbers in place of the three columns of two.
+        QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+        QList<QByteArray> nuove{"10", "1"};
+        for (int n : {1, 2, 9, 10, 11, 33, 50, 77, 89, 90})
+            nuove << QByteArray::number(n);
+        righe = righe.mid(0, 94) + nuove + righe.mid(102);
+        IstantaneaSistema s;
+        const FileSistema::Esito esito = FileSistema::LeggiTesto(Vista(Unisci(righe)), s);
+        QVERIFY2(esito.riuscito, esito.errore.c_str());
+        QCOMPARE(s.nNumeriColonna, 10);
+        QCOMPARE(s.nCondizionate, 1);
+        QCOMPARE(s.aCondizionate.Posizioni(), 10);
+        QCOMPARE(int(s.aCondizionate(1, 1)), 1);
+        QCOMPARE(int(s.aCondizionate(1, 10)), 90);
     }
 
     void marcaDiOrdineIniziale() {
