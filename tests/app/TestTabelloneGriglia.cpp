@@ -44,11 +44,12 @@ QString TestoAtteso(const std::vector<int> &numeri) {
     return s;
 }
 
-// Row r (from 1) of a table whose cells hold 0 and repeats as a saved system may.
+// Row r (from 1) of a table whose cells hold 0 and repeats, as a saved system may: every
+// third row repeats one number throughout.
 std::vector<int> RigaMista(std::int64_t r, int k) {
     std::vector<int> v;
     for (int p = 1; p <= k; ++p)
-        v.push_back(static_cast<int>((r * 7 + p * 13 + r / 91) % 91));
+        v.push_back(static_cast<int>(((r + p * (r % 3)) * 7 + r / 91) % 91));
     return v;
 }
 
@@ -290,6 +291,7 @@ class TestTabelloneGriglia : public QObject {
         } else {
             for (std::int64_t r = 1; r <= righe; ++r)
                 attese.push_back(RigaMista(r, k));
+            QCOMPARE(attese[38], std::vector<int>(std::size_t(k), 0)); // row 39: all 0
         }
         const auto m = static_cast<std::int64_t>(attese.size());
         AreaDiLavoro &a = Area();
