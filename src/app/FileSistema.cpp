@@ -308,6 +308,7 @@ class LettoreSistema {
                     RigheFisseDopoM * MinimoRigaNumero);
         s.aRighe.Svuota();
         std::string appoggio;
+        bool primoTesto = true;
         for (std::int64_t i = 0; i < m; ++i) {
             const std::string_view riga = Testo(appoggio);
             if (!s.aRighe.AggiungiTesto(riga)) throw ErroreFile{"Memoria esaurita"};
@@ -319,6 +320,15 @@ class LettoreSistema {
                         m - 1, static_cast<std::int64_t>(l_.Rimanenti() / (riga.size() + 3))),
                     s.aRighe.Passo()))
                 throw ErroreFile{"Memoria esaurita"};
+            // Rows kept as text usually come last, typed by hand: from the first one, room for
+            // every row left, no more than the rest of the file can hold, so that the
+            // bookkeeping never grows by copying.
+            if (primoTesto && s.aRighe.Numeri(i) == nullptr) {
+                primoTesto = false;
+                if (!s.aRighe.RiservaTesti(std::min<std::int64_t>(
+                        m - i - 1, static_cast<std::int64_t>(l_.Rimanenti() / MinimoRigaTesto))))
+                    throw ErroreFile{"Memoria esaurita"};
+            }
             Avanza(false);
         }
         s.aRighe.Compatta();

@@ -126,6 +126,18 @@ bool GrigliaColonne::AggiungiComeTesto(std::string_view testo) {
     return true;
 }
 
+bool GrigliaColonne::RiservaTesti(std::int64_t righe) {
+    if (righe <= 0) return true;
+    try {
+        testi_.reserve(testi_.size() + static_cast<std::size_t>(righe));
+    } catch (const std::bad_alloc &) {
+        return false;
+    } catch (const std::length_error &) {
+        return false;
+    }
+    return true;
+}
+
 void GrigliaColonne::Compatta() {
     // A request the library may decline; failing to shrink loses nothing.
     try {

@@ -34,6 +34,9 @@ class GrigliaColonne {
     bool AggiungiBlocco(const std::uint8_t *numeri, std::int64_t righe, int passo, int posizioni);
     // Appends a row given as text, unchanged. False when memory runs out or the grid is full.
     bool AggiungiTesto(std::string_view testo);
+    // Makes room for the bookkeeping of `righe` more rows kept as text (not for their texts).
+    // False when memory runs out.
+    bool RiservaTesti(std::int64_t righe);
     // Gives back the room reserved beyond the rows held.
     void Compatta();
     // Removes rows da..a (from 0, both included) in one pass.
