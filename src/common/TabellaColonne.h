@@ -66,7 +66,8 @@ class TabellaColonne {
         a = std::min(a, righe_);
         massimo = std::max<std::int64_t>(massimo, 1);
         while (da <= a) {
-            const std::int64_t fine = std::min({a, FineBlocco(da), da + massimo - 1});
+            const std::int64_t fine =
+                std::min({a, FineBlocco(da), massimo > a - da ? a : da + massimo - 1});
             if (!visita(posizioni_ > 0 ? static_cast<const std::uint8_t *>(Cella(da)) : nullptr, da,
                         fine - da + 1))
                 return false;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 class TestTipiComuni : public QObject {
     Q_OBJECT
@@ -186,8 +187,8 @@ class TestTipiComuni : public QObject {
             << C << qint64(131'100) << qint64(1) << qint64(131'100) << qint64(300) << 439
             << QList<qint64>{1, 65'401, 65'537, 131'073};
         QTest::newRow("blocchi interi")
-            << C << qint64(140'000) << qint64(1) << qint64(140'000) << qint64(1'000'000) << 3
-            << QList<qint64>{1, 65'537, 131'073};
+            << C << qint64(140'000) << qint64(1) << qint64(140'000)
+            << std::numeric_limits<qint64>::max() << 3 << QList<qint64>{1, 65'537, 131'073};
         QTest::newRow("oltre le righe e da 0") << C << qint64(65'540) << qint64(0) << qint64(70'000)
                                                << qint64(65'536) << 2 << QList<qint64>{1, 65'537};
         QTest::newRow("da meta' blocco")
