@@ -302,6 +302,46 @@ class TestApriSalvaSistema : public QObject {
         QCOMPARE(NomeFileSistema(), percorso);
     }
 
+    // Every column of 3 out of 90, more rows than one storage block of the tables: listed,
+    // saved and opened again, each grid row and cell stays the one developed.
+    void sistemaOltreIBlocchi() {
+        AreaDiLavoro &a = Area();
+        a.nNumeriColonna = 3;
+        a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 3);
+        QStringList attese;
+        for (int x = 1; x <= 90; ++x)
+            for (int y = x + 1; y <= 90; ++y)
+                for (int z = y + 1; z <= 90; ++z) {
+                    const std::uint8_t c[3] = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)};
+                    QVERIFY(a.aCondizionate.Aggiungi(c));
+                    attese << QString::asprintf(" %-2d %-2d %-2d", x, y, z);
+                }
+        a.nCondizionate = a.aCondizionate.Righe();
+        QCOMPARE(a.nCondizionate, 117'480);
+        QCOMPARE(attese[65'536], QString(" 22 30 33"));
+        f_->VisualizzaGiocate();
+        f_->AggiungiColonnaAMano(QStringLiteral(" 7  7  0 "));
+        attese << QStringLiteral(" 7  7  0 ");
+        const SupportoSistemi::Quadro prima = SupportoSistemi::Quadro::Di(f_);
+        QCOMPARE(prima.griglia, attese);
+
+        const QString percorso = Percorso("terzine.brn");
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("SalvaConNome")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        const QList<QByteArray> righe = Contenuto(percorso).split('\n');
+        const qsizetype primaRigaGriglia = 96 + 117'480 * 3 + 2;
+        QCOMPARE(righe.size() - 1, 121 + 117'480 * 3 + attese.size());
+        QCOMPARE(righe[primaRigaGriglia + 65'536], QByteArray("\" 22 30 33\"\r"));
+
+        Azione("Nuovo")->trigger();
+        Area().bSistemaSalvato = true;
+        CommonDialog::AccodaPercorso(percorso);
+        Azione("Apri")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QVERIFY(SupportoSistemi::Quadro::Di(f_) == prima);
+    }
+
     void salvataggioFallito() {
         SupportoSistemi::PreparaSistema(f_);
         const QString titolo = f_->windowTitle();

@@ -36,6 +36,51 @@ void RiempiTabella(TabellaColonne &t, int righe, int k, int base = 1) {
         t.Aggiungi(riga.data());
     }
 }
+
+// The grid's text of a column: per number a blank, its digits, blanks up to three characters.
+QString TestoAtteso(const std::vector<int> &numeri) {
+    QString s;
+    for (int n : numeri)
+        s += n < 10 ? QString(" %1 ").arg(n) : QString(" %1").arg(n);
+    return s;
+}
+
+// Row r (from 1) of a table whose cells hold 0 and repeats, as a saved system may: every
+// third row repeats one number throughout.
+std::vector<int> RigaMista(std::int64_t r, int k) {
+    std::vector<int> v;
+    for (int p = 1; p <= k; ++p)
+        v.push_back(static_cast<int>(((r + p * (r % 3)) * 7 + r / 91) % 91));
+    return v;
+}
+
+// Every column of k numbers out of 1..90 in lexicographic order, as a development without
+// conditions stores them.
+std::vector<std::vector<int>> TutteLeColonne(int k) {
+    std::vector<std::vector<int>> colonne;
+    std::vector<int> c(static_cast<std::size_t>(k));
+    for (int p = 0; p < k; ++p)
+        c[static_cast<std::size_t>(p)] = p + 1;
+    for (;;) {
+        colonne.push_back(c);
+        int p = k - 1;
+        while (p >= 0 && c[static_cast<std::size_t>(p)] == 90 - (k - 1 - p))
+            --p;
+        if (p < 0) return colonne;
+        ++c[static_cast<std::size_t>(p)];
+        for (int q = p + 1; q < k; ++q)
+            c[static_cast<std::size_t>(q)] = c[static_cast<std::size_t>(q - 1)] + 1;
+    }
+}
+
+void RiempiDa(TabellaColonne &t, std::int64_t capacita, int k,
+              const std::vector<std::vector<int>> &righe) {
+    t.Crea(capacita, k);
+    for (const std::vector<int> &r : righe) {
+        const std::vector<std::uint8_t> b(r.begin(), r.end());
+        t.Aggiungi(b.data());
+    }
+}
 } // namespace
 
 class TestTabelloneGriglia : public QObject {
@@ -213,6 +258,58 @@ class TestTabelloneGriglia : public QObject {
         }
     }
 
+    // Tables larger than one storage block: every listed row is the table's row, on both
+    // sides of each block boundary, whether or not the count is a multiple of the 300-row
+    // steps of the progress bar.
+    void visualizzaOltreIBlocchi_data() {
+        QTest::addColumn<bool>("ridotte");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("righe"); // 0: every column of k out of 90
+        QTest::newRow("terzine di 90") << false << 3 << 0;
+        QTest::newRow("131100 righe, multiplo di 300") << false << 2 << 131'100;
+        QTest::newRow("131073 righe, non multiplo di 300") << false << 2 << 131'073;
+        QTest::newRow("ridotte, 196709 righe") << true << 4 << 196'709;
+    }
+    void visualizzaOltreIBlocchi() {
+        QFETCH(bool, ridotte);
+        QFETCH(int, k);
+        QFETCH(int, righe);
+        std::vector<std::vector<int>> attese;
+        if (righe == 0) {
+            attese = TutteLeColonne(k);
+        } else {
+            for (std::int64_t r = 1; r <= righe; ++r)
+                attese.push_back(RigaMista(r, k));
+            QCOMPARE(attese[38], std::vector<int>(std::size_t(k), 0)); // row 39: all 0
+        }
+        const auto m = static_cast<std::int64_t>(attese.size());
+        AreaDiLavoro &a = Area();
+        a.nNumeriColonna = k;
+        a.curCostoColonna = Valuta::DaDouble(1);
+        if (ridotte) {
+            RiempiDa(a.aRidotte, m, k, attese);
+            a.nRidotte = m;
+        } else {
+            RiempiDa(a.aCondizionate, TabellaColonne::CapacitaSviluppo, k, attese);
+            a.nCondizionate = m;
+        }
+        QTest::mouseClick(f_->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(f_->RigheGriglia(), m);
+        QCOMPARE(f_->ListaCol(), QString::number(m));
+        if (righe == 0) {
+            QCOMPARE(m, qint64(117'480));
+            QCOMPARE(f_->TestoRiga(65'536), QString(" 22 30 32"));
+            QCOMPARE(f_->TestoRiga(65'537), QString(" 22 30 33"));
+        }
+        for (std::int64_t r = 1; r <= m; ++r)
+            if (f_->TestoRiga(r) != TestoAtteso(attese[static_cast<std::size_t>(r - 1)]))
+                QFAIL(qPrintable(QString("riga %1: \"%2\" invece di \"%3\"")
+                                     .arg(r)
+                                     .arg(f_->TestoRiga(r),
+                                          TestoAtteso(attese[static_cast<std::size_t>(r - 1)]))));
+    }
+
     void visualizzaSenzaColonne() {
         QVERIFY(f_->AggiungiRigaGriglia(" 1  2 "));
         f_->ImpostaListaCol(1);
@@ -237,10 +334,13 @@ class TestTabelloneGriglia : public QObject {
         f_->ImpostaListaCol(1);
         f_->VisualizzaGiocate();
         QCOMPARE(MsgBox::Mostrati().size(), 1);
-        QVERIFY(MsgBox::Mostrati()[0].testo.startsWith("Errore: "));
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QString("Errore: Indice non compreso nell'intervallo"));
         QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
-        QCOMPARE(f_->ListaCol(), QString::number(f_->RigheGriglia()));
-        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: %1").arg(f_->RigheGriglia()));
+        // The grid was emptied before the count was found wrong: no rows, no cost.
+        QCOMPARE(f_->RigheGriglia(), qint64(0));
+        QCOMPARE(f_->ListaCol(), QString("0"));
+        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: 0"));
     }
 
     void righeDaUnFile() {

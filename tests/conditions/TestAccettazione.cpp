@@ -6,7 +6,6 @@
 #include "archive/qt/ArchivioDb.h"
 #include "common/Ruote.h"
 #include "conditions/AccettazioneCondizioni.h"
-#include "conditions/RitardiFrequenze.h"
 #include "conditions/qt/AccettazioneSchede.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
@@ -88,7 +87,8 @@ std::vector<std::array<bool, 91>> RigheAttese(const std::vector<Estrazione> &est
     return v;
 }
 
-// Literal delays and frequencies of one wheel over the last draws of a list.
+// Literal delays and frequencies of one wheel over the last draws of a list: frequencies
+// over the latest N + 1 draws, delays over the latest 501 (501 when not drawn there).
 void StatisticheLetterali(const std::vector<Estrazione> &tutte, int w, int N,
                           std::array<int, 91> &frequenze, std::array<int, 91> &ritardi) {
     frequenze = {};
@@ -109,6 +109,29 @@ void StatisticheLetterali(const std::vector<Estrazione> &tutte, int w, int N,
                 break;
             }
         }
+    }
+}
+
+// "Tutte le ruote" by its rule: frequencies summed over Bari..Venezia; a number's delay is its
+// delay on the last of those wheels that drew it within the 501 draws, plus 501 for each wheel
+// after that one, and 10 x 501 when none drew it.
+void StatisticheLetteraliTutte(const std::vector<Estrazione> &tutte, int N,
+                               std::array<int, 91> &frequenze, std::array<int, 91> &ritardi) {
+    std::array<std::array<int, 91>, 11> f{}, r{};
+    for (int w = 1; w <= 10; ++w)
+        StatisticheLetterali(tutte, w, N, f[static_cast<std::size_t>(w)],
+                             r[static_cast<std::size_t>(w)]);
+    frequenze = {};
+    ritardi = {};
+    for (std::size_t n = 1; n <= 90; ++n) {
+        for (std::size_t w = 1; w <= 10; ++w)
+            frequenze[n] += f[w][n];
+        ritardi[n] = 10 * 501;
+        for (std::size_t w = 10; w >= 1; --w)
+            if (r[w][n] < 501) {
+                ritardi[n] = r[w][n] + static_cast<int>(10 - w) * 501;
+                break;
+            }
     }
 }
 
@@ -446,12 +469,10 @@ class TestAccettazione : public QObject {
             QCOMPARE(s.condizioni.aRitFrq(2, 1), -1.0f);
             QCOMPARE(s.condizioni.aRitFrq(2, 2), 7.0f);
             std::array<int, 91> frequenze{}, ritardi{};
-            if (ruota == 3) {
+            if (ruota == 3)
                 StatisticheLetterali(tutte, 3, 90, frequenze, ritardi);
-            } else {
-                QVERIFY(CalcolaFrequenze(tutte, 12, 90, frequenze));
-                QVERIFY(CalcolaRitardi(tutte, 12, 500, ritardi));
-            }
+            else
+                StatisticheLetteraliTutte(tutte, 90, frequenze, ritardi);
             QCOMPARE(s.frequenze, frequenze);
             QCOMPARE(s.ritardi, ritardi);
         }
