@@ -327,17 +327,17 @@ class TestApriSalvaSistema : public QObject {
 
         const QString percorso = Percorso("terzine.brn");
         CommonDialog::AccodaPercorso(percorso);
-        Azione("SalvaConNome")->trigger();
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         const QList<QByteArray> righe = Contenuto(percorso).split('\n');
         const qsizetype primaRigaGriglia = 96 + 117'480 * 3 + 2;
         QCOMPARE(righe.size() - 1, 121 + 117'480 * 3 + attese.size());
         QCOMPARE(righe[primaRigaGriglia + 65'536], QByteArray("\" 22 30 33\"\r"));
 
-        Azione("Nuovo")->trigger();
+        Trova<QAction>(f_, "Nuovo")->trigger();
         Area().bSistemaSalvato = true;
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         QVERIFY(SupportoSistemi::Quadro::Di(f_) == prima);
     }
