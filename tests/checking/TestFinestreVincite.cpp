@@ -1,3 +1,7 @@
+// The winning-lines window and the win tally window on their own.
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
 #include "archive/qt/ArchivioDb.h"
@@ -5,44 +9,23 @@
 #include "checking/qt/FinestreSpoglio.h"
 #include "checking/qt/Form16.h"
 #include "checking/qt/Form7.h"
-#include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 void Muovi(QWidget *w) {
     QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                   Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-template <class T> T *Figlio(QWidget *f, const QString &nome) {
-    T *w = f->findChild<T *>(nome);
-    if (!w) qFatal("control %s not found", qPrintable(nome));
-    return w;
-}
-// Runs `azione` inside the modal loop of the tally window opened from the menu.
-void ApriTotale(const std::function<void(Form16 *)> &azione) {
-    bool eseguita = false;
-    QTimer::singleShot(0, [&] {
-        azione(Finestre::Prendi<Form16>());
-        eseguita = true;
-        if (Finestre::Caricata<Form16>())
-            Figlio<QPushButton>(Finestre::Prendi<Form16>(), "Command1")->click();
-    });
-    MostraVincite(nullptr);
-    QVERIFY(eseguita);
 }
 QStringList Righe(QListView *v) {
     QStringList r;
@@ -54,22 +37,31 @@ QStringList Righe(QListView *v) {
 
 class TestFinestreVincite : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> cartella;
+    QTemporaryDir cartella_;
+
+    // The tally window as the menu opens it; the steps end with its OK.
+    bool ApriTotale(const std::function<void(Form16 *)> &passi) {
+        PassiModali<Form16> p([&](Form16 *f) {
+            passi(f);
+            Muovi(Trova<QLabel>(f, "Label10"));
+            Clicca(f, "Command1");
+        });
+        MostraVincite(nullptr);
+        return p.Completati();
+    }
 
   private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.path());
+    }
     void init() {
-        cartella = std::make_unique<QTemporaryDir>();
-        CartellaProgramma::ImpostaPerTest(cartella->path());
+        AzzeraProgramma();
+        QFile::remove(ArchivioDb::NomeFile());
         QString errore;
         QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
     }
-    void cleanup() {
-        Finestre::Scarica<Form16>();
-        Finestre::Scarica<Form7>();
-        ArchivioDb::Chiudi();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void totale_data() {
         QTest::addColumn<qint64>("vinta");
@@ -87,46 +79,43 @@ class TestFinestreVincite : public QObject {
         const Vincite v{
             1, 2, 3, 4, 5, Valuta::DaDecimillesimi(vinta), Valuta::DaDecimillesimi(spesa)};
         ArchivioDb::AggiungiVincite(v);
-        ApriTotale([&](Form16 *f) {
+        QVERIFY(ApriTotale([&](Form16 *f) {
             QCOMPARE(f->windowTitle(), QStringLiteral("STATISTICHE SULLE VINCITE EFFETTUATE"));
             const QStringList conteggi{"Text1", "Text2", "Text3", "text4", "Text5"};
             for (int i = 0; i < 5; ++i)
-                QCOMPARE(Figlio<QLineEdit>(f, conteggi[i])->text(), QString::number(i + 1));
-            QCOMPARE(
-                Figlio<QLineEdit>(f, "MaskEdBox1")->text(),
-                QStringLiteral("%1").arg(QString::fromStdString(TestoImportoTotale(v.sommavinta))));
-            QLineEdit *bilancio = Figlio<QLineEdit>(f, "MaskEdBox3");
+                QCOMPARE(Trova<QLineEdit>(f, conteggi[i])->text(), QString::number(i + 1));
+            QLineEdit *vinte = Trova<QLineEdit>(f, "MaskEdBox1");
+            QCOMPARE(vinte->text(), QString::fromStdString(TestoImportoTotale(v.sommavinta)));
+            QLineEdit *bilancio = Trova<QLineEdit>(f, "MaskEdBox3");
             QCOMPARE(bilancio->text(), saldo);
             QCOMPARE(bilancio->palette().color(QPalette::Text) == QColor(255, 0, 0), rosso);
             // Typing into an amount box changes nothing.
-            QLineEdit *vinta = Figlio<QLineEdit>(f, "MaskEdBox1");
-            const QString prima = vinta->text();
-            QTest::keyClicks(vinta, "99");
-            QCOMPARE(vinta->text(), prima);
-        });
+            const QString prima = vinte->text();
+            QTest::keyClicks(vinte, "99");
+            QCOMPARE(vinte->text(), prima);
+        }));
         QVERIFY(!Finestre::Caricata<Form16>()); // OK unloads it
         QVERIFY(MsgBox::Mostrati().isEmpty());
     }
 
     void focusAdOk() {
-        ApriTotale([](Form16 *f) {
-            auto *ok = Figlio<QPushButton>(f, "Command1");
+        QVERIFY(ApriTotale([](Form16 *f) {
+            auto *ok = Trova<QPushButton>(f, "Command1");
             QVERIFY(!ok->isVisible());
-            Muovi(Figlio<QLabel>(f, "Label10"));
+            Muovi(Trova<QLabel>(f, "Label10"));
             QVERIFY(ok->isVisible());
-            f->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f));
-            Figlio<QLineEdit>(f, "Text1")->setFocus();
+            Trova<QLineEdit>(f, "text4")->setFocus(); // the ambi box has no rule
+            Trova<QLineEdit>(f, "Text1")->setFocus();
             QCOMPARE(QApplication::focusWidget(), ok);
-        });
+        }));
     }
 
     void erroreDiLettura() {
         ArchivioDb::Chiudi();
-        ApriTotale([](Form16 *f) {
-            QCOMPARE(Figlio<QLineEdit>(f, "Text1")->text(), QStringLiteral("0"));
-            QCOMPARE(Figlio<QLineEdit>(f, "MaskEdBox1")->text(), QString());
-        });
+        QVERIFY(ApriTotale([](Form16 *f) {
+            QCOMPARE(Trova<QLineEdit>(f, "Text1")->text(), QStringLiteral("0"));
+            QCOMPARE(Trova<QLineEdit>(f, "MaskEdBox1")->text(), QString());
+        }));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         const MsgBox::Mostrato m = MsgBox::Mostrati().first();
         QVERIFY(m.testo.startsWith(QStringLiteral("Si è verificato l'errore seguente: ")));
@@ -145,23 +134,27 @@ class TestFinestreVincite : public QObject {
         QVERIFY(!f->isVisible());
         QCOMPARE(f->List1()->model()->rowCount(), 0);
         f->ImpostaLista(std::move(l));
-        QStringList vista;
-        bool dopoEsc = false;
-        QTimer::singleShot(0, [&] {
-            vista = Righe(f->List1());
-            QTest::keyClick(f, Qt::Key_Escape); // Esc does nothing
-            dopoEsc = f->isVisible();
-            Muovi(Figlio<QLabel>(f, "Label2"));
-            Figlio<QPushButton>(f, "Command1")->click();
-        });
-        f->exec();
-        QCOMPARE(vista,
-                 QStringList(3, QStringLiteral("AMBO   su Bari  SCHEDINA: 2.         3  17 45")));
-        QVERIFY(dopoEsc);
+        {
+            PassiModali<Form7> p([](Form7 *f) {
+                QCOMPARE(Righe(f->List1()),
+                         QStringList(
+                             3, QStringLiteral("AMBO   su Bari  SCHEDINA: 2.         3  17 45")));
+                QTest::keyClick(f, Qt::Key_Escape); // Esc does nothing
+                QVERIFY(f->isVisible());
+                Muovi(Trova<QLabel>(f, "Label2"));
+                Clicca(f, "Command1");
+                QVERIFY(!f->isVisible());
+            });
+            f->exec();
+            QVERIFY(p.Completati());
+        }
         QVERIFY(Finestre::Caricata<Form7>());
         QCOMPARE(f->List1()->model()->rowCount(), 3);
-        QTimer::singleShot(0, [f] { f->close(); });
-        f->exec();
+        {
+            PassiModali<Form7> p([](Form7 *f) { f->close(); });
+            f->exec();
+            QVERIFY(p.Completati());
+        }
         QVERIFY(!Finestre::Caricata<Form7>());
         QCOMPARE(Finestre::Prendi<Form7>()->List1()->model()->rowCount(), 0);
     }

@@ -1,3 +1,6 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
@@ -8,9 +11,10 @@
 #include "checking/qt/Form16.h"
 #include "checking/qt/Form6.h"
 #include "checking/qt/Form7.h"
+#include "development/qt/Form2.h"
+#include "development/qt/Form20.h"
 #include "platform/MsgBox.h"
 #include "platform/TestoData.h"
-#include "support/AmbienteFinestre.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/Gioco.h"
@@ -39,11 +43,6 @@
 using namespace std::chrono;
 
 namespace {
-template <class T> T *Figlio(QWidget *f, const QString &nome) {
-    T *w = f->findChild<T *>(nome);
-    if (!w) qFatal("control %s not found", qPrintable(nome));
-    return w;
-}
 void Muovi(QWidget *w) {
     QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                   Qt::NoButton, Qt::NoModifier);
@@ -51,14 +50,14 @@ void Muovi(QWidget *w) {
 }
 // A hover button: the mouse over its label shows it, then a click.
 void Premi(QWidget *f, const char *etichetta, const char *pulsante) {
-    Muovi(Figlio<QLabel>(f, QString::fromLatin1(etichetta)));
-    auto *b = Figlio<QPushButton>(f, QString::fromLatin1(pulsante));
+    Muovi(Trova<QLabel>(f, QString::fromLatin1(etichetta)));
+    auto *b = Trova<QPushButton>(f, QString::fromLatin1(pulsante));
     QVERIFY2(b->isVisible(), pulsante);
     b->click();
 }
 QString Testo(QWidget *f, const QString &nome) {
     if (auto *l = f->findChild<QLabel *>(nome)) return l->text();
-    return Figlio<QLineEdit>(f, nome)->text();
+    return Trova<QLineEdit>(f, nome)->text();
 }
 // Draw k (from 1): numbers (k + i) % 90 + 1 by box.
 Estrazione Esempio(int k) {
@@ -71,25 +70,25 @@ Estrazione Esempio(int k) {
 // The 55 boxes: wheel w (1..11) holds the given numbers, every other box is empty.
 void ScriviEstrazione(Form6 *f, int w, const QStringList &numeri) {
     for (int i = 0; i < 55; ++i)
-        Figlio<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))->clear();
+        Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))->clear();
     for (int j = 0; j < numeri.size(); ++j)
-        Figlio<QLineEdit>(f, QStringLiteral("Text1_%1").arg(5 * (w - 1) + j))->setText(numeri[j]);
+        Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(5 * (w - 1) + j))->setText(numeri[j]);
 }
 // CERCA, then wait for the sliced check to end.
 void Cerca(Form6 *f) {
     Premi(f, "Label4", "Command1");
-    QTRY_VERIFY_WITH_TIMEOUT(!Figlio<QProgressBar>(f, "ProgressBar1")->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Trova<QProgressBar>(f, "ProgressBar1")->isVisible(), 60000);
 }
 // "Vedi colonne vincenti": the lines the list shows, then its OK.
 QStringList VediColonneVincenti(Form6 *f) {
     QStringList linee;
-    QTimer::singleShot(0, [&] {
-        Form7 *l = Finestre::Prendi<Form7>();
+    PassiModali<Form7> p([&](Form7 *l) {
         for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
             linee << l->List1()->model()->index(i, 0).data().toString();
         Premi(l, "Label2", "Command1");
     });
     Premi(f, "Label5", "Command5");
+    if (!p.Completati()) QTest::qFail("the winning lines were not shown", __FILE__, __LINE__);
     return linee;
 }
 QStringList Contatori(Form6 *f) {
@@ -105,18 +104,12 @@ class TestForm6 : public QObject {
     Form1 *principale_ = nullptr;
     QTemporaryDir cartella_;
 
-    // Runs `azione` inside the check window's modal loop, opened by SPOGLIO. Whatever the
-    // action leaves, the window is closed afterwards; the return tells that it ran.
-    bool Spoglio(const std::function<void(Form6 *)> &azione) {
-        bool eseguita = false;
-        QTimer::singleShot(0, [&] {
-            Form6 *f = Finestre::Prendi<Form6>();
-            azione(f);
-            eseguita = true;
-            if (Finestre::Caricata<Form6>() && f->isVisible()) f->hide();
-        });
-        Figlio<QPushButton>(principale_, "Command6")->click();
-        return eseguita;
+    // SPOGLIO on the main window; `passi` run inside the check window's modal loop, which is
+    // closed afterwards when they leave it open. True when they ran to their end.
+    bool Spoglio(const std::function<void(Form6 *)> &passi) {
+        PassiModali<Form6> p(passi);
+        Clicca(principale_, "Command6");
+        return p.Completati();
     }
     void Archivio(int quante) {
         QSqlQuery q(ArchivioDb::Database());
@@ -147,59 +140,41 @@ class TestForm6 : public QObject {
     // the column size, VISUALIZZA; then the play settings through their window.
     void SviluppaEElenca(std::initializer_list<int> pronostico, const QString &colonne, int ruota,
                          std::initializer_list<const char *> caselle) {
-        principale_->SvuotaTabellone();
         for (int n : pronostico)
-            Figlio<QPushButton>(principale_, QStringLiteral("Command1_%1").arg(n - 1))->click();
-        bool avviata = false;
-        QTimer::singleShot(0, [&] {
-            QWidget *f = QApplication::activeModalWidget();
-            QCOMPARE(f->objectName(), QStringLiteral("Form20"));
-            Figlio<QComboBox>(f, "Combo1")->setCurrentText(colonne);
-            avviata = true;
-            Figlio<QPushButton>(f, "Command1")->click();
-        });
-        Figlio<QPushButton>(principale_, "Command3")->click();
-        QVERIFY(avviata);
-        Figlio<QPushButton>(principale_, "Command7")->click();
-        bool impostato = false;
-        QTimer::singleShot(0, [&] {
-            QWidget *g = QApplication::activeModalWidget();
-            QCOMPARE(g->objectName(), QStringLiteral("Form2"));
-            Figlio<QAbstractButton>(g, QStringLiteral("Option1_%1").arg(ruota))->click();
+            Clicca(principale_, QStringLiteral("Command1_%1").arg(n - 1));
+        {
+            PassiModali<Form20> sviluppo([&](Form20 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(colonne);
+                Clicca(f, "Command1");
+            });
+            Clicca(principale_, "Command3");
+            QVERIFY(sviluppo.Completati());
+        }
+        Clicca(principale_, "Command7");
+        PassiModali<Form2> gioco([&](Form2 *g) {
+            Clicca(g, QStringLiteral("Option1_%1").arg(ruota));
             for (const char *c : caselle)
-                Figlio<QAbstractButton>(g, QString::fromLatin1(c))->click();
-            Muovi(Figlio<QLabel>(g, "Label1"));
-            Figlio<QPushButton>(g, "Command1")->click();
-            impostato = !g->isVisible();
+                Clicca(g, QString::fromLatin1(c));
+            Premi(g, "Label1", "Command1");
+            QVERIFY(!g->isVisible());
         });
-        Figlio<QPushButton>(principale_, "Command2")->click();
-        QVERIFY(impostato);
+        Clicca(principale_, "Command2");
+        QVERIFY(gioco.Completati());
     }
 
   private Q_SLOTS:
     void initTestCase() {
+        QVERIFY(cartella_.isValid());
         PreparaAmbienteFinestre(cartella_.path());
-        principale_ = Finestre::Prendi<Form1>();
     }
     void init() {
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form6>();
-        Finestre::Scarica<Form7>();
-        Form6::AzzeraInizializzazionePerTest();
-        Gioco() = ImpostazioniGioco{};
+        AzzeraProgramma();
+        QFile::remove(ArchivioDb::NomeFile());
+        principale_ = Finestre::Prendi<Form1>(); // opens a new, empty archive
+        principale_->Timer6()->stop();
         Archivio(3);
-        QSqlQuery q(ArchivioDb::Database());
-        QVERIFY(q.exec(QStringLiteral("UPDATE Vincite SET cinquine = 0, quaterne = 0, terni = 0, "
-                                      "ambi = 0, estratti = 0, sommavinta = 0, sommaspesa = 0")));
-        Griglia({}, 0);
-        Area().curCostoColonna = Valuta{};
     }
-    void cleanupTestCase() {
-        Finestre::Scarica<Form6>();
-        Finestre::Scarica<Form7>();
-        Finestre::Scarica<Form1>();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void cercaSenzaColonne() {
         Finestre::Prendi<Form7>()->ImpostaLista([] {
@@ -225,12 +200,12 @@ class TestForm6 : public QObject {
         bool barraPrima = true, barraDurante = false, focus = false;
         QVERIFY(Spoglio([&](Form6 *f) {
             prima = Contatori(f);
-            barraPrima = Figlio<QProgressBar>(f, "ProgressBar1")->isVisible();
+            barraPrima = Trova<QProgressBar>(f, "ProgressBar1")->isVisible();
             ScriviEstrazione(f, 1, {"3", "17", "1", "2", "4"});
             Premi(f, "Label4", "Command1");
-            barraDurante = Figlio<QProgressBar>(f, "ProgressBar1")->isVisible();
-            focus = f->focusWidget() == Figlio<QLineEdit>(f, "Text1_0");
-            QTRY_VERIFY(!Figlio<QProgressBar>(f, "ProgressBar1")->isVisible());
+            barraDurante = Trova<QProgressBar>(f, "ProgressBar1")->isVisible();
+            focus = f->focusWidget() == Trova<QLineEdit>(f, "Text1_0");
+            QTRY_VERIFY(!Trova<QProgressBar>(f, "ProgressBar1")->isVisible());
             dopo = Contatori(f);
         }));
         QCOMPARE(prima, QStringList({" 0", " 0", " 0", " 0", " 0", "0"}));
@@ -254,7 +229,7 @@ class TestForm6 : public QObject {
         QString punti;
         QVERIFY(Spoglio([&](Form6 *f) {
             ScriviEstrazione(f, 1, {"1", "80", "81", "82", "83"});
-            auto *barra = Figlio<QProgressBar>(f, "ProgressBar1");
+            auto *barra = Trova<QProgressBar>(f, "ProgressBar1");
             Premi(f, "Label4", "Command1");
             QTRY_VERIFY_WITH_TIMEOUT(barra->value() > 0 || !barra->isVisible(), 60000);
             if (barra->isVisible()) valoreIntermedio = barra->value();
@@ -288,10 +263,10 @@ class TestForm6 : public QObject {
         QStringList visti;
         QVERIFY(Spoglio([&](Form6 *f) {
             for (const char *n : {"Command1", "Command2", "Command5", "Command3", "Command4"})
-                Figlio<QPushButton>(f, QString::fromLatin1(n))->show();
-            Muovi(sopra == QStringLiteral("Form6") ? f : Figlio<QWidget>(f, sopra));
+                Trova<QPushButton>(f, QString::fromLatin1(n))->show();
+            Muovi(sopra == QStringLiteral("Form6") ? f : Trova<QWidget>(f, sopra));
             for (const char *n : {"Command1", "Command2", "Command5", "Command3", "Command4"})
-                if (Figlio<QPushButton>(f, QString::fromLatin1(n))->isVisible())
+                if (Trova<QPushButton>(f, QString::fromLatin1(n))->isVisible())
                     visti << QString::fromLatin1(n);
         }));
         QCOMPARE(visti, visibili);
@@ -307,7 +282,7 @@ class TestForm6 : public QObject {
         };
         QVERIFY(Spoglio([&](Form6 *f) {
             leggi(f);
-            Figlio<QToolButton>(f, "Precedente")->click();
+            Trova<QToolButton>(f, "Precedente")->click();
             Premi(f, "Label6", "Command2"); // not the newest draw: no question
         }));
         QCOMPARE(data, QStringLiteral("03/01/2026"));
@@ -319,13 +294,14 @@ class TestForm6 : public QObject {
         QVERIFY(Spoglio(leggi));
         QCOMPARE(data, QStringLiteral("01/01/2026"));
 
-        Finestre::Scarica<Form6>();
-        Form6::AzzeraInizializzazionePerTest();
+        AzzeraProgramma(); // a new run
+        principale_ = Finestre::Prendi<Form1>();
+        principale_->Timer6()->stop();
         ScaricaSpoglio(); // a window never shown, as the archive's MEMORIZZA does
         ArchivioDb::AggiungiEstrazione(Esempio(4));
         QVERIFY(Spoglio([&](Form6 *f) {
             leggi(f);
-            Figlio<QToolButton>(f, "Ultimo")->click();
+            Trova<QToolButton>(f, "Ultimo")->click();
             casella = Testo(f, "Text1_0");
         }));
         QCOMPARE(data, QStringLiteral("01/01/2026"));
@@ -341,17 +317,16 @@ class TestForm6 : public QObject {
             Premi(f, "Label8", "Command3");
             data = Testo(f, "Label23");
             for (int i = 0; i < 55; ++i)
-                Figlio<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))
+                Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))
                     ->setText(QString::number(i % 90 + 1));
             Premi(f, "Label13", "Command4");
             QVERIFY(f->InsertNew());
-            Figlio<QToolButton>(f, "Primo")->click();
+            Trova<QToolButton>(f, "Primo")->click();
             dopoSpostamento << Testo(f, "Text1_0") << Testo(f, "Label23");
             Premi(f, "Label13", "Command4"); // the same date again
-            QTimer::singleShot(0, [] { Finestre::Prendi<Form7>()->hide(); });
-            Premi(f, "Label5", "Command5");
+            VediColonneVincenti(f);
             QVERIFY(!f->InsertNew());
-            Figlio<QToolButton>(f, "Successivo")->click();
+            Trova<QToolButton>(f, "Successivo")->click();
             dopoAttivazione << Testo(f, "Text1_0") << Testo(f, "Label23");
         }));
         QCOMPARE(data, TestoDataBreve(QDate::currentDate()));
@@ -409,17 +384,14 @@ class TestForm6 : public QObject {
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
 
         QStringList totale;
-        bool mostrato = false;
-        QTimer::singleShot(0, [&] {
-            Form16 *f = Finestre::Prendi<Form16>();
+        PassiModali<Form16> vincite([&](Form16 *f) {
             for (const char *n : {"Text1", "Text2", "Text3", "text4", "Text5", "MaskEdBox1",
                                   "MaskEdBox2", "MaskEdBox3"})
                 totale << Testo(f, QString::fromLatin1(n));
-            mostrato = f->isVisible();
             Premi(f, "Label10", "Command1");
         });
-        principale_->findChild<QAction *>(QStringLiteral("Vincite"))->trigger();
-        QVERIFY(mostrato);
+        Trova<QAction>(principale_, "Vincite")->trigger();
+        QVERIFY(vincite.Completati());
         QCOMPARE(totale, QStringList({"0", "0", "0", "24", "20", "593,4", "12", "581,4"}));
     }
 
@@ -442,7 +414,7 @@ class TestForm6 : public QObject {
         QString primaData, data;
         QVERIFY(Spoglio([&](Form6 *f) {
             primaData = Testo(f, "Label23");
-            Figlio<QToolButton>(f, "Precedente")->click();
+            Trova<QToolButton>(f, "Precedente")->click();
             data = Testo(f, "Label23");
             Cerca(f);
             contatori = Contatori(f);
