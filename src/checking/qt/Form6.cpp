@@ -88,10 +88,9 @@ Form6::Form6(QWidget *genitore) : QDialog(genitore) {
         contatore->setTextFormat(Qt::PlainText);
         contatore->setFont(grassetto);
         contatore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        contatore->setFrameShape(QFrame::Box);
-        QPalette p = contatore->palette();
-        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        contatore->setPalette(p);
+        // Red figures in a plain black border.
+        contatore->setStyleSheet(
+            QStringLiteral("QLabel { color: #FF0000; border: 1px solid black; }"));
         contatore->setGeometry(130, y, 120, 24);
         punti_labels_[c] = contatore;
     }
