@@ -77,7 +77,7 @@ Form6::Form6(QWidget *genitore) : QDialog(genitore) {
     const QFont grassetto = FontVb(QStringLiteral("MS Sans Serif"), 8.25, true);
     const std::array<const char *, 5> nomiDidascalie = {"Label2", "Label7", "Label12", "Label18",
                                                         "Label19"};
-    for (std::size_t c = 0; c < punti_labels_.size(); ++c) {
+    for (std::size_t c = 0; c < contatori_.size(); ++c) {
         const int y = 28 + static_cast<int>(c) * 32;
         auto *didascalia = new QLabel(Didascalie[c], frame2);
         didascalia->setObjectName(QString::fromLatin1(nomiDidascalie[c]));
@@ -92,7 +92,7 @@ Form6::Form6(QWidget *genitore) : QDialog(genitore) {
         contatore->setStyleSheet(
             QStringLiteral("QLabel { color: #FF0000; border: 1px solid black; }"));
         contatore->setGeometry(130, y, 120, 24);
-        punti_labels_[c] = contatore;
+        contatori_[c] = contatore;
     }
     auto *label22 = new QLabel(QStringLiteral("Totale vincita €"), frame2);
     label22->setObjectName(QStringLiteral("Label22"));
@@ -293,7 +293,7 @@ void Form6::Cerca() {
 
 void Form6::Timer1_Timer() {
     if (!spoglio_) {
-        for (QLabel *l : punti_labels_)
+        for (QLabel *l : contatori_)
             l->setText(QStringLiteral(" 0"));
         lblVincitaTotale_->setText(QStringLiteral(" 0"));
         punti_ = {};
@@ -311,8 +311,8 @@ void Form6::Timer1_Timer() {
     if (!finito) return;
 
     punti_ = spoglio_->Punti();
-    for (std::size_t c = 0; c < punti_labels_.size(); ++c)
-        punti_labels_[c]->setText(Q(TestoContatore(punti_[c])));
+    for (std::size_t c = 0; c < contatori_.size(); ++c)
+        contatori_[c]->setText(Q(TestoContatore(punti_[c])));
     const ImpostazioniGioco &gioco = Gioco();
     std::array<bool, 5> classi{};
     std::array<double, 5> puntate{};

@@ -33,13 +33,7 @@ class Form6 : public QDialog {
     static void SegnaInizializzata();
     static void AzzeraInizializzazionePerTest();
 
-    NavigatoreRecord *Data1() const { return data1_; }
-    PannelloEstrazione *Pannello() const { return pannello_; }
     bool InsertNew() const { return insertNew_; }
-    bool SpoglioInCorso() const { return spoglio_ != nullptr; }
-    // The outcome of the last check as ESCI stores it.
-    const PuntiSpoglio &Punti() const { return punti_; }
-    Valuta VincitaNetta() const { return vincitaNetta_; }
 
   public Q_SLOTS:
     void reject() override {} // Esc does nothing
@@ -66,7 +60,7 @@ class Form6 : public QDialog {
     PannelloEstrazione *pannello_;
     NavigatoreRecord *data1_;
     QLabel *label23_;
-    std::array<QLabel *, 5> punti_labels_{}; // punti1..punti5
+    std::array<QLabel *, 5> contatori_{}; // punti1..punti5
     QLabel *lblVincitaTotale_;
     QProgressBar *progressBar1_;
     QTimer *timer1_;
@@ -78,6 +72,7 @@ class Form6 : public QDialog {
     std::unique_ptr<SpoglioColonne> spoglio_;
     DatiSpoglio dati_;
 
+    // The outcome of the last check, as ESCI stores it.
     PuntiSpoglio punti_{};
     Valuta vincitaNetta_;
 };
