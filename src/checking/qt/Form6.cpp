@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <new>
 
 namespace {
 bool inizializzata = false;
@@ -304,8 +305,18 @@ void Form6::Timer1_Timer() {
         timer1_->setInterval(0);
     }
     // About 30 ms of rows per tick: the window repaints its bar and stays responsive.
-    const bool finito =
-        spoglio_->Avanza(std::numeric_limits<std::int64_t>::max(), std::chrono::milliseconds(30));
+    bool finito = false;
+    try {
+        finito = spoglio_->Avanza(std::numeric_limits<std::int64_t>::max(),
+                                  std::chrono::milliseconds(30));
+    } catch (const std::bad_alloc &) {
+        // Millions of winning lines can exhaust memory: the check stops with nothing won.
+        FineSpoglio();
+        MsgBox::Mostra(QStringLiteral("Memoria insufficiente per completare lo spoglio."),
+                       QStringLiteral("MEMORIA ESAURITA"), MsgBox::Icona::Critico,
+                       MsgBox::Pulsanti::Ok, this);
+        return;
+    }
     progressBar1_->setValue(static_cast<int>(
         std::min<std::int64_t>(spoglio_->Controllate(), progressBar1_->maximum())));
     if (!finito) return;
@@ -324,7 +335,10 @@ void Form6::Timer1_Timer() {
                                    gioco.RuotaSelezionata() == TutteLeRuote);
     lblVincitaTotale_->setText(Q(TestoDueDecimali(vincitaNetta_.ComeDouble())));
     Finestre::Prendi<Form7>()->ImpostaLista(std::move(*lista_));
+    FineSpoglio();
+}
 
+void Form6::FineSpoglio() {
     timer1_->stop();
     spoglio_.reset();
     lista_.reset();

@@ -53,6 +53,8 @@ class Form6 : public QDialog {
     void Memorizza();
     void Cerca();
     void Timer1_Timer();
+    // The end of a check: the timer stopped, its work freed, the bar hidden.
+    void FineSpoglio();
     void VediColonneVincenti();
     void Esci();
     void Scarica();
