@@ -101,8 +101,10 @@ class TestForm3 : public QObject {
         QCOMPARE(Finestra()->findChild<QLabel *>("Label4")->text(),
                  QStringLiteral(" Fr./Rit. Num."));
         QCOMPARE(Finestra()->Data1()->Didascalia(), QStringLiteral("Estrazioni"));
-        // The statistics windows are not built yet: their launchers are there but disabled.
-        QVERIFY(!Finestra()->findChild<QPushButton *>("Command1")->isEnabled());
+        // Number statistics are built; the pair windows' launchers are there but disabled.
+        QVERIFY(Finestra()->findChild<QPushButton *>("Command1")->isEnabled());
+        QVERIFY(!Finestra()->findChild<QPushButton *>("Command6")->isEnabled());
+        QVERIFY(!Finestra()->findChild<QPushButton *>("Command7")->isEnabled());
         QVERIFY(Finestra()->findChild<QPushButton *>("Command3")->isHidden());
     }
 

@@ -1,0 +1,265 @@
+#include "support/RegistroTest.h"
+
+#include "SupportoStatistiche.h"
+#include "app/AreaDiLavoro.h"
+#include "statistics/qt/Form13.h"
+#include "statistics/qt/Form14.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+Form13 *Finestra() {
+    return Finestre::Prendi<Form13>();
+}
+QString Cella(int riga, int colonna) {
+    return Finestra()->Cella(11 * riga + colonna);
+}
+QLineEdit *Text1() {
+    return Controllo<QLineEdit>(Finestra(), "Text1");
+}
+void PerdeFuoco(QWidget *w) {
+    QFocusEvent e(QEvent::FocusOut);
+    QApplication::sendEvent(w, &e);
+}
+QTableView *Griglia() {
+    return Controllo<QTableView>(Finestra(), "MSFlexGrid1");
+}
+// Double-clicks the grid cell holding `testo` in column `colonna`.
+void DoppioClic(int colonna, const QString &testo) {
+    QTableView *g = Griglia();
+    for (int r = 0; r < 90; ++r) {
+        const QModelIndex i = g->model()->index(r, colonna);
+        if (i.data().toString() != testo) continue;
+        g->scrollTo(i);
+        const QPoint p = g->visualRect(i).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+        return;
+    }
+    QFAIL("cell not found");
+}
+} // namespace
+
+class TestForm13 : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void init() { PreparaStatistiche(); }
+    void cleanup() {
+        Finestre::Scarica<Form13>();
+        MsgBox::AzzeraTest();
+        Area().nCondizionate = 0;
+    }
+
+    // Loaded: delays over the whole archive, bare numbers, N = C.
+    void caricamento() {
+        Area().aFrequenze.fill(5);
+        Form13 *f = Finestra();
+        QCOMPARE(f->windowTitle(), QString("FREQUENZE DEI NUMERI SULLE ESTRAZIONI PRECEDENTI"));
+        QCOMPARE(Text1()->text(), QString("6"));
+        QCOMPARE(Controllo<QLabel>(f, "Label5")->text(), QString("su  6"));
+        QVERIFY(Controllo<QCheckBox>(f, "Check2")->isChecked());
+        QVERIFY(!Controllo<QCheckBox>(f, "Check3")->isChecked());
+        QVERIFY(!Controllo<QPushButton>(f, "Check1")->isChecked());
+        QVERIFY(Controllo<QRadioButton>(f, "Option2")->isChecked());
+        QCOMPARE(Controllo<QRadioButton>(f, "Option2")->text(),
+                 QString("Ordina per estrazioni di ritardo "));
+        QCOMPARE(Controllo<QLabel>(f, "Label1")->text(),
+                 QString("NUMERI CON ESTRAZIONI DI RITARDO MAGGIORI PER OGNI RUOTA"));
+        QCOMPARE(Griglia()->toolTip(),
+                 QString("I numeri più ritardatari sono posti all'inizio dell'elenco"));
+        QCOMPARE(Cella(0, 0), QString("BARI"));
+        QCOMPARE(Cella(0, 10), QString("NAZIONALE"));
+        QCOMPARE(Griglia()->model()->headerData(10, Qt::Horizontal), QVariant("NAZIONALE"));
+        QCOMPARE(Cella(1, 0), QString("25"));  // never out: delay 6
+        QCOMPARE(Cella(90, 0), QString("24")); // out in the latest draw
+        QCOMPARE(Cella(1, 4), QString("1"));   // Milano: 1..85 never out
+        QCOMPARE(Cella(90, 4), QString("90"));
+        QCOMPARE(Griglia()->columnWidth(0), 67); // 1000 twips
+        // The shared list holds the Nazionale delays.
+        QCOMPARE(Area().aFrequenze[1], 0);
+        QCOMPARE(Area().aFrequenze[30], 1);
+        QCOMPARE(Area().aFrequenze[90], 6);
+        QCOMPARE(Area().aFrequenze[0], 0);
+        for (const char *nome : {"Command1", "Command2", "Command3"})
+            QVERIFY(Controllo<QPushButton>(f, nome)->isHidden());
+    }
+
+    void vediValoriEFrequenza() {
+        Form13 *f = Finestra();
+        Controllo<QPushButton>(f, "Check1")->click();
+        QCOMPARE(Cella(1, 0), QString(" 25 R.=  6"));
+        QCOMPARE(Griglia()->columnWidth(10), 100); // 1500 twips
+        Controllo<QRadioButton>(f, "Option1")->click();
+        QCOMPARE(Cella(1, 0), QString(" 1 F.=  3"));
+        QCOMPARE(Cella(2, 0), QString(" 7 F.=  3"));
+        QCOMPARE(Cella(1, 10), QString(" 1 F.=  2"));
+        QCOMPARE(Controllo<QLabel>(f, "Label1")->text(),
+                 QString("NUMERI CON MAGGIORE FREQUENZA PER OGNI RUOTA"));
+        QCOMPARE(Griglia()->toolTip(),
+                 QString("I numeri più ritardatari sono posti in fondo all'elenco (utilizzare "
+                         "le frecce di scorrimento verticale)"));
+        QCOMPARE(Area().aFrequenze[1], 2);
+        Controllo<QPushButton>(f, "Check1")->click();
+        QCOMPARE(Cella(1, 0), QString("1"));
+        QCOMPARE(Griglia()->columnWidth(0), 67);
+    }
+
+    // "Ultime" takes over from "Fino alla" and recomputes through its reaction; with "Fino
+    // alla" already clear it waits for "Rielabora".
+    void intervalloDelleEstrazioni() {
+        Form13 *f = Finestra();
+        Text1()->setText("3");
+        Controllo<QRadioButton>(f, "Option1")->click(); // first 3 draws
+        QCOMPARE(Cella(1, 0), QString("1"));
+        QCOMPARE(Cella(3, 0), QString("6"));
+        Controllo<QCheckBox>(f, "Check3")->click(); // last 3
+        QVERIFY(!Controllo<QCheckBox>(f, "Check2")->isChecked());
+        QCOMPARE(Cella(1, 0), QString("7"));
+        Controllo<QCheckBox>(f, "Check3")->click();
+        Text1()->setText("2");
+        Controllo<QCheckBox>(f, "Check3")->click();
+        QCOMPARE(Cella(1, 0), QString("7")); // not recomputed
+        Controllo<QPushButton>(f, "Command2")->click();
+        QCOMPARE(Cella(1, 0), QString("1")); // last 2: 1, 7, 17..24 once each
+        QCOMPARE(Cella(11, 0), QString("2"));
+        // "Fino alla" again: the first N draws.
+        Controllo<QCheckBox>(f, "Check2")->click();
+        QVERIFY(!Controllo<QCheckBox>(f, "Check3")->isChecked());
+        Controllo<QPushButton>(f, "Check1")->click();
+        QCOMPARE(Cella(1, 0), QString(" 1 F.=  2"));
+        // Unchecking it recomputes too.
+        Text1()->setText("1");
+        Controllo<QCheckBox>(f, "Check2")->click();
+        QCOMPARE(Cella(1, 0), QString(" 1 F.=  1"));
+    }
+
+    void limiteDiN_data() {
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<QString>("resta");
+        QTest::newRow("0") << "0"
+                           << "6";
+        QTest::newRow("negative") << "-3"
+                                  << "6";
+        QTest::newRow("letters") << "abc"
+                                 << "6";
+        QTest::newRow("empty") << ""
+                               << "6";
+        QTest::newRow("C + 1") << "7"
+                               << "6";
+        QTest::newRow("C") << "6"
+                           << "6";
+        QTest::newRow("1") << "1"
+                           << "1";
+        QTest::newRow("digits then letters") << "5abc"
+                                             << "5abc";
+    }
+    void limiteDiN() {
+        QFETCH(QString, scritto);
+        QFETCH(QString, resta);
+        const QString prima = Cella(1, 0);
+        Text1()->setText(scritto);
+        PerdeFuoco(Text1());
+        QCOMPARE(Text1()->text(), resta);
+        QCOMPARE(Cella(1, 0), prima); // nothing recomputed
+    }
+
+    void ritardoMassimo_data() {
+        QTest::addColumn<bool>("valori");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("cella");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("out in the latest draw")
+            << false << 0 << "7"
+            << "Numero  7 a Bari:\nRitardo massimo:  1\nRitardo attuale:  0";
+        QTest::newRow("never out")
+            << false << 0 << "90"
+            << "Numero  90 a Bari:\nRitardo massimo:  0\nRitardo attuale:  6";
+        QTest::newRow("cell with values") << true << 0 << " 7 R.=  0"
+                                          << "Numero  7 a Bari:\nRitardo massimo:  1\n"
+                                             "Ritardo attuale:  0";
+        QTest::newRow("Nazionale before it began")
+            << false << 10 << "1"
+            << "Numero  1 a Nazionale:\nRitardo massimo:  3\n"
+               "Ritardo attuale:  0";
+    }
+    void ritardoMassimo() {
+        QFETCH(bool, valori);
+        QFETCH(int, colonna);
+        QFETCH(QString, cella);
+        QFETCH(QString, messaggio);
+        Form13 *f = Finestra();
+        f->show();
+        if (valori) Controllo<QPushButton>(f, "Check1")->click();
+        DoppioClic(colonna, cella);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, messaggio);
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, MsgBox::TitoloProgramma());
+    }
+
+    // Columns in memory, unsaved: the question; No keeps the window, values cleared.
+    void passaggioAlSuggerimentoRifiutato() {
+        Form13 *f = Finestra();
+        Controllo<QPushButton>(f, "Check1")->click();
+        Area().nCondizionate = 5;
+        Area().bSistemaSalvato = false;
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        Controllo<QPushButton>(f, "Command1")->click();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const MsgBox::Mostrato &m = MsgBox::Mostrati()[0];
+        QCOMPARE(m.testo, QString("Attenzione modificando il pronostico le giocate in memoria "
+                                  "verranno perse, continuare?"));
+        QCOMPARE(m.titolo, QString("ATTENZIONE"));
+        QCOMPARE(m.icona, MsgBox::Icona::Domanda);
+        QCOMPARE(m.pulsanti, MsgBox::Pulsanti::SiNoPredefinitoNo);
+        QVERIFY(!Controllo<QPushButton>(f, "Check1")->isChecked());
+        QCOMPARE(Cella(1, 0), QString("25"));
+        QVERIFY(!Finestre::Caricata<Form14>());
+    }
+
+    // Saved columns: no question; the window hides while Form14 is open and reads it as
+    // the user left it.
+    void passaggioAlSuggerimento() {
+        Form13 *f = Finestra();
+        f->show();
+        Controllo<QRadioButton>(f, "Option1")->click();
+        Area().nCondizionate = 5;
+        Area().bSistemaSalvato = true;
+        bool visto = false, nascosta = false;
+        QString didascalia;
+        QTimer::singleShot(0, [&] {
+            visto = Finestre::Caricata<Form14>();
+            nascosta = f->isHidden();
+            Form14 *s = Finestre::Prendi<Form14>();
+            didascalia = Controllo<QLabel>(s, "Label2")->text();
+            Clicca(s, "Command2"); // ANNULLA
+        });
+        Controllo<QPushButton>(f, "Command1")->click();
+        QVERIFY(visto);
+        QVERIFY(nascosta);
+        QCOMPARE(didascalia, QString("Percentuale numeri + frequenti"));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(!Finestre::Caricata<Form14>());
+    }
+
+    void erroreAlCaricamento() {
+        ArchivioDb::Chiudi();
+        Finestra();
+        QString errore;
+        QVERIFY(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QVERIFY(MsgBox::Mostrati()[0].testo.startsWith("Si é verificato l'errore seguente: "));
+        QVERIFY(MsgBox::Mostrati()[0].testo.size() > 35);
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("Attezione!"));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
+    }
+};
+BRENNAR_TEST(TestForm13);
+#include "TestForm13.moc"
