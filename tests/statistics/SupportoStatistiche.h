@@ -9,6 +9,8 @@
 #include "support/AmbienteFinestre.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 inline Form1 *PreparaStatistiche() {
@@ -36,6 +38,13 @@ template <class T> T *Controllo(QWidget *finestra, const QString &nome) {
     T *w = finestra->findChild<T *>(nome);
     if (!w) qFatal("control %s not found", qPrintable(nome));
     return w;
+}
+
+// The mouse moving over a control, as the hover buttons watch it.
+inline void Muovi(QWidget *w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 inline void Clicca(QWidget *finestra, const QString &nome) {

@@ -92,6 +92,28 @@ class TestForm13 : public QObject {
             QVERIFY(Controllo<QPushButton>(f, nome)->isHidden());
     }
 
+    // Hover buttons; Esc does not close the window.
+    void comandi() {
+        Form13 *f = Finestra();
+        f->show();
+        auto *imposta = Controllo<QPushButton>(f, "Command1");
+        auto *rielabora = Controllo<QPushButton>(f, "Command2");
+        auto *ok = Controllo<QPushButton>(f, "Command3");
+        Muovi(Controllo<QLabel>(f, "Label3"));
+        QVERIFY(rielabora->isVisible());
+        Muovi(Controllo<QLabel>(f, "Label4"));
+        QVERIFY(imposta->isVisible());
+        QVERIFY(!rielabora->isVisible());
+        Muovi(Griglia()->viewport());
+        QVERIFY(!imposta->isVisible());
+        Muovi(Controllo<QLabel>(f, "Label6"));
+        QVERIFY(ok->isVisible());
+        QTest::keyClick(f, Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+        ok->click();
+        QVERIFY(!f->isVisible());
+    }
+
     void vediValoriEFrequenza() {
         Form13 *f = Finestra();
         Controllo<QPushButton>(f, "Check1")->click();

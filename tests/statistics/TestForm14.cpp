@@ -131,6 +131,28 @@ class TestForm14 : public QObject {
         QVERIFY(!Controllo<QPushButton>(f, "Command3")->isEnabled());
     }
 
+    // Hover buttons; Esc does not close the window, ANNULLA does and changes nothing.
+    void comandi() {
+        Form14 *f = Suggerimento();
+        f->show();
+        auto *ok = Controllo<QPushButton>(f, "Command1");
+        auto *annulla = Controllo<QPushButton>(f, "Command2");
+        Muovi(Controllo<QLabel>(f, "Label4"));
+        QVERIFY(ok->isVisible());
+        Muovi(Controllo<QLabel>(f, "Label7"));
+        QVERIFY(annulla->isVisible());
+        Muovi(Casella(f, "Text3"));
+        QVERIFY(!ok->isVisible());
+        QVERIFY(!annulla->isVisible());
+        QTest::keyClick(f, Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+        const int scelti = Finestre::Prendi<Form1>()->Label2();
+        annulla->click();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(Finestre::Prendi<Form1>()->Label2(), scelti);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
+
     // By frequency: the captions, and each single wheel chosen recounts and sets the maximum.
     void ricontaPerRuota() {
         Area().aFrequenze.fill(0);

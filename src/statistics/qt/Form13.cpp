@@ -1,6 +1,5 @@
 #include "Form13.h"
 
-#include "FinestreStatistiche.h"
 #include "Form14.h"
 #include "ModelloCelle.h"
 #include "app/AreaDiLavoro.h"
@@ -15,10 +14,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,11 +316,20 @@ QString Form13::Cella(int faIndice) const {
 bool Form13::eventFilter(QObject *oggetto, QEvent *evento) {
     // Losing the focus, not editingFinished: that signal needs a changed text and also fires
     // on Return.
-    if (oggetto == Text1_ && evento->type() == QEvent::FocusOut) Text1_LostFocus();
+    // Another application or a pop-up taking the focus does not count.
+    if (oggetto == Text1_ && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            Text1_LostFocus();
+    }
     return QDialog::eventFilter(oggetto, evento);
 }
 
-void Form13::closeEvent(QCloseEvent *evento) {
-    evento->accept();
-    QDialog::closeEvent(evento);
+void Form13::keyPressEvent(QKeyEvent *evento) {
+    // No cancel button: Esc does nothing.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }

@@ -38,7 +38,7 @@ class Form13 : public QDialog {
 
   protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
   private:
     void Check2_Click(bool spuntato);
