@@ -2,13 +2,14 @@
 // computation against the literal one (each number walking back on its own), for both
 // measures. Arguments: measure (0 frequency, 1 delay).
 #include "statistics/StatisticheNumeri.h"
+#include "archive/EstrazioniIniziali.h"
 #include "statistics/StatisticheNumeriSemplice.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,22 +17,13 @@ namespace {
 
 const std::vector<Estrazione> &Archivio() {
     static const std::vector<Estrazione> archivio = [] {
-        std::vector<Estrazione> v;
-        std::ifstream csv(BRENNAR_DATI_CONDIVISI "/estrazioni.csv");
-        std::string riga;
-        std::getline(csv, riga); // heading
-        while (std::getline(csv, riga)) {
-            std::istringstream campi(riga);
-            std::string campo;
-            std::getline(campi, campo, ','); // date
-            Estrazione e;
-            for (int i = 0; i < NumeriEstrazione && std::getline(campi, campo, ','); ++i)
-                e.numeri[static_cast<std::size_t>(i)] =
-                    static_cast<std::uint8_t>(campo.empty() ? 0 : std::stoi(campo));
-            v.push_back(e);
-        }
-        if (v.empty()) std::fprintf(stderr, "../shared/data/estrazioni.csv is not available\n");
-        return v;
+        std::ifstream csv(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
+        const std::string testo((std::istreambuf_iterator<char>(csv)),
+                                std::istreambuf_iterator<char>());
+        EstrazioniIniziali r = LeggiEstrazioniIniziali(testo);
+        if (r.estrazioni.empty())
+            std::fprintf(stderr, "../shared/data/estrazioni.csv is not available\n");
+        return std::move(r.estrazioni);
     }();
     return archivio;
 }

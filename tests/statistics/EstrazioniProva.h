@@ -1,9 +1,9 @@
 #pragma once
 // Draws for the statistics tests: a small hand-made archive and the real one.
 #include "archive/Estrazione.h"
+#include "archive/EstrazioniIniziali.h"
 
 #include <QFile>
-#include <QList>
 
 #include <initializer_list>
 #include <vector>
@@ -37,18 +37,10 @@ inline std::vector<Estrazione> ArchivioPiccolo() {
 
 // The real archive, or nothing when ../shared/data is absent.
 inline std::vector<Estrazione> ArchivioReale() {
-    std::vector<Estrazione> lette;
     QFile csv(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
-    if (!csv.open(QIODevice::ReadOnly | QIODevice::Text)) return lette;
-    csv.readLine(); // heading
-    while (!csv.atEnd()) {
-        const QList<QByteArray> campi = csv.readLine().trimmed().split(',');
-        if (campi.size() != 1 + NumeriEstrazione) continue;
-        Estrazione e;
-        e.id = static_cast<std::int32_t>(lette.size() + 1);
-        for (int i = 0; i < NumeriEstrazione; ++i)
-            e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(campi[i + 1].toInt());
-        lette.push_back(e);
-    }
-    return lette;
+    if (!csv.open(QIODevice::ReadOnly)) return {};
+    const QByteArray dati = csv.readAll();
+    return LeggiEstrazioniIniziali(
+               std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())))
+        .estrazioni;
 }

@@ -1,9 +1,9 @@
 #include "support/RegistroTest.h"
 
 #include "SupportoStatistiche.h"
-#include "app/AreaDiLavoro.h"
 #include "statistics/qt/Form13.h"
 #include "statistics/qt/Form14.h"
+#include "workspace/qt/Area.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 Form13 *Finestra() {
@@ -23,14 +23,14 @@ QString Cella(int riga, int colonna) {
     return Finestra()->Cella(11 * riga + colonna);
 }
 QLineEdit *Text1() {
-    return Controllo<QLineEdit>(Finestra(), "Text1");
+    return Trova<QLineEdit>(Finestra(), "Text1");
 }
 void PerdeFuoco(QWidget *w) {
     QFocusEvent e(QEvent::FocusOut);
     QApplication::sendEvent(w, &e);
 }
 QTableView *Griglia() {
-    return Controllo<QTableView>(Finestra(), "MSFlexGrid1");
+    return Trova<QTableView>(Finestra(), "MSFlexGrid1");
 }
 // Double-clicks the grid cell holding `testo` in column `colonna`.
 void DoppioClic(int colonna, const QString &testo) {
@@ -50,13 +50,15 @@ void DoppioClic(int colonna, const QString &testo) {
 
 class TestForm13 : public QObject {
     Q_OBJECT
+    QTemporaryDir cartella_;
+
   private Q_SLOTS:
-    void init() { PreparaStatistiche(); }
-    void cleanup() {
-        Finestre::Scarica<Form13>();
-        MsgBox::AzzeraTest();
-        Area().nCondizionate = 0;
+    void initTestCase() { PreparaAmbienteFinestre(cartella_.path()); }
+    void init() {
+        AzzeraProgramma();
+        ApriStatistiche();
     }
+    void cleanup() { AzzeraProgramma(); }
 
     // Loaded: delays over the whole archive, bare numbers, N = C.
     void caricamento() {
@@ -64,14 +66,14 @@ class TestForm13 : public QObject {
         Form13 *f = Finestra();
         QCOMPARE(f->windowTitle(), QString("FREQUENZE DEI NUMERI SULLE ESTRAZIONI PRECEDENTI"));
         QCOMPARE(Text1()->text(), QString("6"));
-        QCOMPARE(Controllo<QLabel>(f, "Label5")->text(), QString("su  6"));
-        QVERIFY(Controllo<QCheckBox>(f, "Check2")->isChecked());
-        QVERIFY(!Controllo<QCheckBox>(f, "Check3")->isChecked());
-        QVERIFY(!Controllo<QPushButton>(f, "Check1")->isChecked());
-        QVERIFY(Controllo<QRadioButton>(f, "Option2")->isChecked());
-        QCOMPARE(Controllo<QRadioButton>(f, "Option2")->text(),
+        QCOMPARE(Trova<QLabel>(f, "Label5")->text(), QString("su  6"));
+        QVERIFY(Trova<QCheckBox>(f, "Check2")->isChecked());
+        QVERIFY(!Trova<QCheckBox>(f, "Check3")->isChecked());
+        QVERIFY(!Trova<QPushButton>(f, "Check1")->isChecked());
+        QVERIFY(Trova<QRadioButton>(f, "Option2")->isChecked());
+        QCOMPARE(Trova<QRadioButton>(f, "Option2")->text(),
                  QString("Ordina per estrazioni di ritardo "));
-        QCOMPARE(Controllo<QLabel>(f, "Label1")->text(),
+        QCOMPARE(Trova<QLabel>(f, "Label1")->text(),
                  QString("NUMERI CON ESTRAZIONI DI RITARDO MAGGIORI PER OGNI RUOTA"));
         QCOMPARE(Griglia()->toolTip(),
                  QString("I numeri più ritardatari sono posti all'inizio dell'elenco"));
@@ -89,24 +91,24 @@ class TestForm13 : public QObject {
         QCOMPARE(Area().aFrequenze[90], 6);
         QCOMPARE(Area().aFrequenze[0], 0);
         for (const char *nome : {"Command1", "Command2", "Command3"})
-            QVERIFY(Controllo<QPushButton>(f, nome)->isHidden());
+            QVERIFY(Trova<QPushButton>(f, nome)->isHidden());
     }
 
     // Hover buttons; Esc does not close the window.
     void comandi() {
         Form13 *f = Finestra();
         f->show();
-        auto *imposta = Controllo<QPushButton>(f, "Command1");
-        auto *rielabora = Controllo<QPushButton>(f, "Command2");
-        auto *ok = Controllo<QPushButton>(f, "Command3");
-        Muovi(Controllo<QLabel>(f, "Label3"));
+        auto *imposta = Trova<QPushButton>(f, "Command1");
+        auto *rielabora = Trova<QPushButton>(f, "Command2");
+        auto *ok = Trova<QPushButton>(f, "Command3");
+        Muovi(Trova<QLabel>(f, "Label3"));
         QVERIFY(rielabora->isVisible());
-        Muovi(Controllo<QLabel>(f, "Label4"));
+        Muovi(Trova<QLabel>(f, "Label4"));
         QVERIFY(imposta->isVisible());
         QVERIFY(!rielabora->isVisible());
         Muovi(Griglia()->viewport());
         QVERIFY(!imposta->isVisible());
-        Muovi(Controllo<QLabel>(f, "Label6"));
+        Muovi(Trova<QLabel>(f, "Label6"));
         QVERIFY(ok->isVisible());
         QTest::keyClick(f, Qt::Key_Escape);
         QVERIFY(f->isVisible());
@@ -116,20 +118,20 @@ class TestForm13 : public QObject {
 
     void vediValoriEFrequenza() {
         Form13 *f = Finestra();
-        Controllo<QPushButton>(f, "Check1")->click();
+        Trova<QPushButton>(f, "Check1")->click();
         QCOMPARE(Cella(1, 0), QString(" 25 R.=  6"));
         QCOMPARE(Griglia()->columnWidth(10), 100); // 1500 twips
-        Controllo<QRadioButton>(f, "Option1")->click();
+        Trova<QRadioButton>(f, "Option1")->click();
         QCOMPARE(Cella(1, 0), QString(" 1 F.=  3"));
         QCOMPARE(Cella(2, 0), QString(" 7 F.=  3"));
         QCOMPARE(Cella(1, 10), QString(" 1 F.=  2"));
-        QCOMPARE(Controllo<QLabel>(f, "Label1")->text(),
+        QCOMPARE(Trova<QLabel>(f, "Label1")->text(),
                  QString("NUMERI CON MAGGIORE FREQUENZA PER OGNI RUOTA"));
         QCOMPARE(Griglia()->toolTip(),
                  QString("I numeri più ritardatari sono posti in fondo all'elenco (utilizzare "
                          "le frecce di scorrimento verticale)"));
         QCOMPARE(Area().aFrequenze[1], 2);
-        Controllo<QPushButton>(f, "Check1")->click();
+        Trova<QPushButton>(f, "Check1")->click();
         QCOMPARE(Cella(1, 0), QString("1"));
         QCOMPARE(Griglia()->columnWidth(0), 67);
     }
@@ -139,27 +141,27 @@ class TestForm13 : public QObject {
     void intervalloDelleEstrazioni() {
         Form13 *f = Finestra();
         Text1()->setText("3");
-        Controllo<QRadioButton>(f, "Option1")->click(); // first 3 draws
+        Trova<QRadioButton>(f, "Option1")->click(); // first 3 draws
         QCOMPARE(Cella(1, 0), QString("1"));
         QCOMPARE(Cella(3, 0), QString("6"));
-        Controllo<QCheckBox>(f, "Check3")->click(); // last 3
-        QVERIFY(!Controllo<QCheckBox>(f, "Check2")->isChecked());
+        Trova<QCheckBox>(f, "Check3")->click(); // last 3
+        QVERIFY(!Trova<QCheckBox>(f, "Check2")->isChecked());
         QCOMPARE(Cella(1, 0), QString("7"));
-        Controllo<QCheckBox>(f, "Check3")->click();
+        Trova<QCheckBox>(f, "Check3")->click();
         Text1()->setText("2");
-        Controllo<QCheckBox>(f, "Check3")->click();
+        Trova<QCheckBox>(f, "Check3")->click();
         QCOMPARE(Cella(1, 0), QString("7")); // not recomputed
-        Controllo<QPushButton>(f, "Command2")->click();
+        Trova<QPushButton>(f, "Command2")->click();
         QCOMPARE(Cella(1, 0), QString("1")); // last 2: 1, 7, 17..24 once each
         QCOMPARE(Cella(11, 0), QString("2"));
         // "Fino alla" again: the first N draws.
-        Controllo<QCheckBox>(f, "Check2")->click();
-        QVERIFY(!Controllo<QCheckBox>(f, "Check3")->isChecked());
-        Controllo<QPushButton>(f, "Check1")->click();
+        Trova<QCheckBox>(f, "Check2")->click();
+        QVERIFY(!Trova<QCheckBox>(f, "Check3")->isChecked());
+        Trova<QPushButton>(f, "Check1")->click();
         QCOMPARE(Cella(1, 0), QString(" 1 F.=  2"));
         // Unchecking it recomputes too.
         Text1()->setText("1");
-        Controllo<QCheckBox>(f, "Check2")->click();
+        Trova<QCheckBox>(f, "Check2")->click();
         QCOMPARE(Cella(1, 0), QString(" 1 F.=  1"));
     }
 
@@ -219,7 +221,7 @@ class TestForm13 : public QObject {
         QFETCH(QString, messaggio);
         Form13 *f = Finestra();
         f->show();
-        if (valori) Controllo<QPushButton>(f, "Check1")->click();
+        if (valori) Trova<QPushButton>(f, "Check1")->click();
         DoppioClic(colonna, cella);
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo, messaggio);
@@ -229,11 +231,11 @@ class TestForm13 : public QObject {
     // Columns in memory, unsaved: the question; No keeps the window, values cleared.
     void passaggioAlSuggerimentoRifiutato() {
         Form13 *f = Finestra();
-        Controllo<QPushButton>(f, "Check1")->click();
+        Trova<QPushButton>(f, "Check1")->click();
         Area().nCondizionate = 5;
         Area().bSistemaSalvato = false;
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
-        Controllo<QPushButton>(f, "Command1")->click();
+        Trova<QPushButton>(f, "Command1")->click();
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         const MsgBox::Mostrato &m = MsgBox::Mostrati()[0];
         QCOMPARE(m.testo, QString("Attenzione modificando il pronostico le giocate in memoria "
@@ -241,7 +243,7 @@ class TestForm13 : public QObject {
         QCOMPARE(m.titolo, QString("ATTENZIONE"));
         QCOMPARE(m.icona, MsgBox::Icona::Domanda);
         QCOMPARE(m.pulsanti, MsgBox::Pulsanti::SiNoPredefinitoNo);
-        QVERIFY(!Controllo<QPushButton>(f, "Check1")->isChecked());
+        QVERIFY(!Trova<QPushButton>(f, "Check1")->isChecked());
         QCOMPARE(Cella(1, 0), QString("25"));
         QVERIFY(!Finestre::Caricata<Form14>());
     }
@@ -251,20 +253,18 @@ class TestForm13 : public QObject {
     void passaggioAlSuggerimento() {
         Form13 *f = Finestra();
         f->show();
-        Controllo<QRadioButton>(f, "Option1")->click();
+        Trova<QRadioButton>(f, "Option1")->click();
         Area().nCondizionate = 5;
         Area().bSistemaSalvato = true;
-        bool visto = false, nascosta = false;
+        bool nascosta = false;
         QString didascalia;
-        QTimer::singleShot(0, [&] {
-            visto = Finestre::Caricata<Form14>();
+        PassiModali<Form14> passi([&](Form14 *s) {
             nascosta = f->isHidden();
-            Form14 *s = Finestre::Prendi<Form14>();
-            didascalia = Controllo<QLabel>(s, "Label2")->text();
+            didascalia = Trova<QLabel>(s, "Label2")->text();
             Clicca(s, "Command2"); // ANNULLA
         });
-        Controllo<QPushButton>(f, "Command1")->click();
-        QVERIFY(visto);
+        Trova<QPushButton>(f, "Command1")->click();
+        QVERIFY(passi.Completati());
         QVERIFY(nascosta);
         QCOMPARE(didascalia, QString("Percentuale numeri + frequenti"));
         QVERIFY(MsgBox::Mostrati().isEmpty());

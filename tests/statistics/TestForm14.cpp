@@ -1,7 +1,6 @@
 #include "support/RegistroTest.h"
 
 #include "SupportoStatistiche.h"
-#include "app/AreaDiLavoro.h"
 #include "app/qt/ComandiSistema.h"
 #include "development/qt/Form2.h"
 #include "platform/CommonDialog.h"
@@ -9,6 +8,7 @@
 #include "statistics/qt/ControlliStatistiche.h"
 #include "statistics/qt/Form13.h"
 #include "statistics/qt/Form14.h"
+#include "workspace/qt/Area.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,15 +17,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 Form13 *Statistiche(bool frequenza) {
     Form13 *s = Finestre::Prendi<Form13>();
-    if (frequenza) Controllo<QRadioButton>(s, "Option1")->click();
+    if (frequenza) Trova<QRadioButton>(s, "Option1")->click();
     return s;
 }
 Form14 *Suggerimento(bool frequenza = false) {
@@ -33,7 +33,7 @@ Form14 *Suggerimento(bool frequenza = false) {
     return Finestre::Prendi<Form14>();
 }
 QLineEdit *Casella(QWidget *f, const char *nome) {
-    return Controllo<QLineEdit>(f, QString::fromLatin1(nome));
+    return Trova<QLineEdit>(f, QString::fromLatin1(nome));
 }
 QString Testi(QWidget *f) {
     QStringList t;
@@ -46,15 +46,15 @@ QString Abilitati(QWidget *f) {
     QString s;
     for (const char *nome :
          {"Text2", "UpDown2", "Text3", "UpDown3", "text4", "UpDown4", "Text5", "UpDown5"})
-        s += Controllo<QWidget>(f, QString::fromLatin1(nome))->isEnabled() ? '1' : '0';
+        s += Trova<QWidget>(f, QString::fromLatin1(nome))->isEnabled() ? '1' : '0';
     return s;
 }
 bool Spuntato(QWidget *f, const char *nome) {
-    return Controllo<QPushButton>(f, QString::fromLatin1(nome))->isChecked();
+    return Trova<QPushButton>(f, QString::fromLatin1(nome))->isChecked();
 }
 // Picks a wheel with the keyboard, one step at a time, as a user would.
 void ScegliRuota(QWidget *f, int posizione) {
-    auto *c = Controllo<QComboBox>(f, "Combo1");
+    auto *c = Trova<QComboBox>(f, "Combo1");
     while (c->currentIndex() < posizione)
         QTest::keyClick(c, Qt::Key_Down);
 }
@@ -77,6 +77,7 @@ std::vector<int> Pronostico() {
 
 class TestForm14 : public QObject {
     Q_OBJECT
+    QTemporaryDir cartella_;
     QTemporaryDir cartellaFile;
 
     // A system with developed and reduced columns, a stake and a file of its own.
@@ -102,44 +103,42 @@ class TestForm14 : public QObject {
     }
 
   private Q_SLOTS:
+    void initTestCase() { PreparaAmbienteFinestre(cartella_.path()); }
     void init() {
-        PreparaStatistiche();
+        AzzeraProgramma();
+        ApriStatistiche();
         FissaSemePronosticoPerTest(1);
     }
     void cleanup() {
-        Finestre::Scarica<Form14>();
-        Finestre::Scarica<Form13>();
+        AzzeraProgramma();
         FissaSemePronosticoPerTest(std::nullopt);
-        MsgBox::AzzeraTest();
     }
 
     void caricamento() {
         Form14 *f = Suggerimento();
         QCOMPARE(f->windowTitle(), QString("IMPOSTAZIONE PRONOSTICO"));
         QCOMPARE(Testi(f), QString("20|50|50|0|50"));
-        QCOMPARE(Controllo<QLabel>(f, "Label3")->text(),
-                 QString("Percentuale numeri - ritardatari"));
-        QCOMPARE(Controllo<QLabel>(f, "Label2")->text(),
-                 QString("Percentuale numeri + ritardatari"));
-        QCOMPARE(Controllo<QComboBox>(f, "Combo1")->currentText(), QString("Bari"));
-        QCOMPARE(Controllo<QComboBox>(f, "Combo1")->count(), 12);
-        QCOMPARE(Controllo<QComboBox>(f, "Combo1")->itemText(11), QString("Tutte le ruote"));
+        QCOMPARE(Trova<QLabel>(f, "Label3")->text(), QString("Percentuale numeri - ritardatari"));
+        QCOMPARE(Trova<QLabel>(f, "Label2")->text(), QString("Percentuale numeri + ritardatari"));
+        QCOMPARE(Trova<QComboBox>(f, "Combo1")->currentText(), QString("Bari"));
+        QCOMPARE(Trova<QComboBox>(f, "Combo1")->count(), 12);
+        QCOMPARE(Trova<QComboBox>(f, "Combo1")->itemText(11), QString("Tutte le ruote"));
         QCOMPARE(Abilitati(f), QString("11110000"));
-        QVERIFY(Controllo<QPushButton>(f, "Command1")->isHidden());
-        QVERIFY(Controllo<QPushButton>(f, "Command2")->isHidden());
+        QVERIFY(Trova<QPushButton>(f, "Command1")->isHidden());
+        QVERIFY(Trova<QPushButton>(f, "Command2")->isHidden());
         // No dream book in this build.
-        QVERIFY(!Controllo<QPushButton>(f, "Command3")->isEnabled());
+        QVERIFY(!Trova<QPushButton>(f, "Command3")->isEnabled());
     }
 
     // Hover buttons; Esc does not close the window, ANNULLA does and changes nothing.
     void comandi() {
         Form14 *f = Suggerimento();
         f->show();
-        auto *ok = Controllo<QPushButton>(f, "Command1");
-        auto *annulla = Controllo<QPushButton>(f, "Command2");
-        Muovi(Controllo<QLabel>(f, "Label4"));
+        auto *ok = Trova<QPushButton>(f, "Command1");
+        auto *annulla = Trova<QPushButton>(f, "Command2");
+        Muovi(Trova<QLabel>(f, "Label4"));
         QVERIFY(ok->isVisible());
-        Muovi(Controllo<QLabel>(f, "Label7"));
+        Muovi(Trova<QLabel>(f, "Label7"));
         QVERIFY(annulla->isVisible());
         Muovi(Casella(f, "Text3"));
         QVERIFY(!ok->isVisible());
@@ -157,8 +156,8 @@ class TestForm14 : public QObject {
     void ricontaPerRuota() {
         Area().aFrequenze.fill(0);
         Form14 *f = Suggerimento(true);
-        QCOMPARE(Controllo<QLabel>(f, "Label3")->text(), QString("Percentuale numeri in ritardo"));
-        QCOMPARE(Controllo<QLabel>(f, "Label2")->text(), QString("Percentuale numeri + frequenti"));
+        QCOMPARE(Trova<QLabel>(f, "Label3")->text(), QString("Percentuale numeri in ritardo"));
+        QCOMPARE(Trova<QLabel>(f, "Label2")->text(), QString("Percentuale numeri + frequenti"));
         QCOMPARE(Casella(f, "Text5")->text(), QString("3")); // Bari at load
         QCOMPARE(Area().aFrequenze[7], 3);
         ScegliRuota(f, 1);
@@ -245,7 +244,7 @@ class TestForm14 : public QObject {
         Casella(f, "Text2")->setText(t[1]);
         Casella(f, "text4")->setText(t[2]);
         Casella(f, "Text5")->setText(t[3]);
-        auto *frecce = Controllo<FrecceUpDown>(f, spin);
+        auto *frecce = Trova<FrecceUpDown>(f, spin);
         QVERIFY(frecce->isEnabled());
         (su ? frecce->Su() : frecce->Giu())->click();
         QCOMPARE(Testi(f), dopo);
@@ -336,7 +335,7 @@ class TestForm14 : public QObject {
         QCOMPARE(principale->windowTitle(), QString("BRENNAR 2.0 -  sistema senza nome"));
         QVERIFY(!principale->findChild<QAction *>("Salva")->isEnabled());
         QCOMPARE(principale->RiepilogoGiocata(), QString("Bari"));
-        QVERIFY(Controllo<QRadioButton>(Finestre::Prendi<Form2>(), "Option1_0")->isChecked());
+        QVERIFY(Trova<QRadioButton>(Finestre::Prendi<Form2>(), "Option1_0")->isChecked());
         QCOMPARE(principale->RigheGriglia(), qint64(0));
         // The file and its name are untouched.
         QCOMPARE(NomeFileSistema(), nomeFile);
@@ -406,11 +405,11 @@ class TestForm14 : public QObject {
         QCOMPARE(Pronostico(), attesi);
         QCOMPARE(Finestre::Prendi<Form1>()->Label2(), int(attesi.size()));
         if (attesi.empty()) QCOMPARE(Area().aPronostico.LimiteSuperiore(), 0);
-        const QString nomeRuota = Controllo<QComboBox>(f, "Combo1")->currentText();
+        const QString nomeRuota = Trova<QComboBox>(f, "Combo1")->currentText();
         QCOMPARE(Finestre::Prendi<Form1>()->RiepilogoGiocata(), nomeRuota);
-        QVERIFY(Controllo<QRadioButton>(Finestre::Prendi<Form2>(),
-                                        QStringLiteral("Option1_%1").arg(ruota))
-                    ->isChecked());
+        QVERIFY(
+            Trova<QRadioButton>(Finestre::Prendi<Form2>(), QStringLiteral("Option1_%1").arg(ruota))
+                ->isChecked());
     }
 
     // The menu item loads Form13 hidden around the window and unloads it afterwards.
@@ -419,17 +418,15 @@ class TestForm14 : public QObject {
         QAction *voce = principale->findChild<QAction *>("PronosticoStatistico");
         QVERIFY(voce->isEnabled());
         QVERIFY(principale->findChild<QAction *>("Toolbar1_suggerisci")->isEnabled());
-        bool statisticheNascoste = false, eseguito = false;
-        QTimer::singleShot(0, [&] {
-            eseguito = true;
+        bool statisticheNascoste = false;
+        PassiModali<Form14> passi([&](Form14 *f) {
             statisticheNascoste =
                 Finestre::Caricata<Form13>() && Finestre::Prendi<Form13>()->isHidden();
-            Form14 *f = Finestre::Prendi<Form14>();
             Casella(f, "Text1")->setText("2");
             Clicca(f, "Command1");
         });
         voce->trigger();
-        QVERIFY(eseguito);
+        QVERIFY(passi.Completati());
         QVERIFY(statisticheNascoste);
         QVERIFY(!Finestre::Caricata<Form13>());
         QVERIFY(!Finestre::Caricata<Form14>());

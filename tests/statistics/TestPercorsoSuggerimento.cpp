@@ -1,27 +1,32 @@
 #include "support/RegistroTest.h"
 
 #include "SupportoStatistiche.h"
-#include "app/AreaDiLavoro.h"
 #include "archive/qt/Form3.h"
 #include "statistics/qt/Form13.h"
 #include "statistics/qt/Form14.h"
+#include "workspace/qt/Area.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <memory>
 
 // From the archive window to the board: "Fr./Rit. Num.", the statistics by frequency over the
 // last draws, "IMPOSTA UN PRONOSTICO", the suggestion's OK.
 class TestPercorsoSuggerimento : public QObject {
     Q_OBJECT
+    QTemporaryDir cartella_;
+
   private Q_SLOTS:
-    void init() { PreparaStatistiche(); }
-    void cleanup() {
-        Finestre::Scarica<Form3>();
-        MsgBox::AzzeraTest();
+    void initTestCase() { PreparaAmbienteFinestre(cartella_.path()); }
+    void init() {
+        AzzeraProgramma();
+        ApriStatistiche();
     }
+    void cleanup() { AzzeraProgramma(); }
 
     void dallArchivioAlTabellone() {
         Form1 *principale = Finestre::Prendi<Form1>();
@@ -29,26 +34,23 @@ class TestPercorsoSuggerimento : public QObject {
         principale->ImpostaLabel2(0);
         Form3 *archivio = Finestre::Prendi<Form3>();
         archivio->show();
-        bool statisticheAperte = false, suggerimentoAperto = false, statisticheNascoste = false;
-        QTimer::singleShot(0, [&] {
-            Form13 *s = Finestre::Prendi<Form13>();
-            statisticheAperte = s->isVisible();
-            Controllo<QRadioButton>(s, "Option1")->click();
-            Controllo<QLineEdit>(s, "Text1")->setText("3");
+        bool statisticheNascoste = false;
+        std::unique_ptr<PassiModali<Form14>> suggerimento;
+        PassiModali<Form13> statistiche([&](Form13 *s) {
+            Trova<QRadioButton>(s, "Option1")->click();
+            Trova<QLineEdit>(s, "Text1")->setText("3");
             Clicca(s, "Check3"); // the last 3 draws: 7 twice, 1 and 13..24 once
-            QTimer::singleShot(0, [&] {
-                Form14 *f = Finestre::Prendi<Form14>();
-                suggerimentoAperto = f->isVisible();
+            suggerimento = std::make_unique<PassiModali<Form14>>([&](Form14 *f) {
                 statisticheNascoste = s->isHidden();
-                Controllo<QLineEdit>(f, "Text1")->setText("3");
-                Controllo<QLineEdit>(f, "Text2")->setText("0");
+                Trova<QLineEdit>(f, "Text1")->setText("3");
+                Trova<QLineEdit>(f, "Text2")->setText("0");
                 Clicca(f, "Command1");
             });
             Clicca(s, "Command1");
         });
         Clicca(archivio, "Command1");
-        QVERIFY(statisticheAperte);
-        QVERIFY(suggerimentoAperto);
+        QVERIFY(statistiche.Completati());
+        QVERIFY(suggerimento && suggerimento->Completati());
         QVERIFY(statisticheNascoste);
         QVERIFY(!Finestre::Caricata<Form13>());
         QVERIFY(!Finestre::Caricata<Form14>());

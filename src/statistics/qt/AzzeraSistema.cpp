@@ -1,11 +1,8 @@
 #include "AzzeraSistema.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
-#include "app/qt/Form1.h"
-#include "development/qt/Form2.h"
-
-#include <QAction>
+#include "development/qt/FinestreSviluppo.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
 
 #include <chrono>
 
@@ -31,7 +28,7 @@ void FissaSemePronosticoPerTest(std::optional<std::uint32_t> seme) {
 }
 
 void AzzeraSistema() {
-    Form1 &f = *Finestre::Prendi<Form1>();
+    FinestraPrincipale &f = *Principale();
     AreaDiLavoro &a = Area();
     // Still over the old rows: the cost panel briefly shows their cost, rewritten below.
     f.ImpostaListaCol(0);
@@ -41,7 +38,7 @@ void AzzeraSistema() {
     f.ImpostaLabel2(0);
     a.bSistemaNuovo = true;
     a.bSistemaSalvato = false;
-    if (auto *salva = f.findChild<QAction *>(QStringLiteral("Salva"))) salva->setEnabled(false);
+    f.AbilitaSalva(false);
     // The table's memory grows with its rows: re-creating it allocates nothing.
     a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, a.nNumeriColonna);
     a.nCondizionate = 0;
@@ -50,30 +47,28 @@ void AzzeraSistema() {
     a.nEsitiValutati = 0;
     // The reduced columns of the replaced system must not be listed as the new one's.
     a.nRidotte = 0;
-    f.ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
-    f.ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
-    f.ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    f.AzzeraPannelli();
     // The file name stays: "Salva con nome" still offers it.
-    f.setWindowTitle(Form1::TitoloSenzaNome());
+    f.ImpostaTitoloSenzaNome();
 }
 
 void MarcaNumeri(const std::vector<std::uint8_t> &numeri) {
-    Form1 &f = *Finestre::Prendi<Form1>();
+    FinestraPrincipale &f = *Principale();
     for (std::uint8_t n : numeri)
         f.ImpostaNumeroScelto(n, true);
 }
 
 void ApplicaPronostico(int posizione, const QString &ruota) {
-    Form1 &f = *Finestre::Prendi<Form1>();
+    FinestraPrincipale &f = *Principale();
     AreaDiLavoro &a = Area();
-    Finestre::Prendi<Form2>()->ImpostaOpzione(posizione, true);
+    SelezionaRuotaGioco(posizione);
     f.ImpostaRiepilogoGiocata(ruota);
     a.nIntegrali = 0;
     // One count change per chosen number, as the count label's reaction expects.
     for (int n = 1; n <= 90; ++n)
         if (f.NumeroScelto(n)) f.ImpostaLabel2(f.Label2() + 1);
     const int conto = f.Label2();
-    f.ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
+    f.ImpostaValorePannello(PannelloStato::Condizionate, QStringLiteral("0"));
     if (conto > 0) {
         a.aPronostico.Dimensiona(conto);
         int j = 0;

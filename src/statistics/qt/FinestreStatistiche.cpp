@@ -2,7 +2,7 @@
 
 #include "Form13.h"
 #include "Form14.h"
-#include "app/qt/Finestre.h"
+#include "workspace/qt/Finestre.h"
 
 bool FrequenzeNumeriDisponibili() {
     return true;

@@ -2,7 +2,6 @@
 
 #include "Form14.h"
 #include "ModelloCelle.h"
-#include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
@@ -11,6 +10,7 @@
 #include "platform/RecordSet.h"
 #include "platform/Vb.h"
 #include "statistics/StatisticheNumeri.h"
+#include "workspace/qt/Area.h"
 
 #include <QApplication>
 #include <QCheckBox>

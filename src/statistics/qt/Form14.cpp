@@ -4,8 +4,6 @@
 #include "ControlliStatistiche.h"
 #include "FinestreStatistiche.h"
 #include "Form13.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
 #include "platform/MsgBox.h"
@@ -13,6 +11,8 @@
 #include "platform/Vb.h"
 #include "statistics/StatisticheNumeri.h"
 #include "statistics/SuggerimentoPronostico.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QComboBox>
