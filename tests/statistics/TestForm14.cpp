@@ -4,8 +4,8 @@
 #include "app/qt/ComandiSistema.h"
 #include "development/qt/Form2.h"
 #include "platform/CommonDialog.h"
+#include "platform/FrecceSpin.h"
 #include "statistics/qt/AzzeraSistema.h"
-#include "statistics/qt/ControlliStatistiche.h"
 #include "statistics/qt/Form13.h"
 #include "statistics/qt/Form14.h"
 #include "workspace/qt/Area.h"
@@ -244,7 +244,7 @@ class TestForm14 : public QObject {
         Casella(f, "Text2")->setText(t[1]);
         Casella(f, "text4")->setText(t[2]);
         Casella(f, "Text5")->setText(t[3]);
-        auto *frecce = Trova<FrecceUpDown>(f, spin);
+        auto *frecce = Trova<FrecceSpin>(f, spin);
         QVERIFY(frecce->isEnabled());
         (su ? frecce->Su() : frecce->Giu())->click();
         QCOMPARE(Testi(f), dopo);

@@ -5,6 +5,7 @@
 #include "archive/qt/ArchivioDb.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
+#include "platform/Clessidra.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/RecordSet.h"
@@ -12,7 +13,6 @@
 #include "statistics/StatisticheNumeri.h"
 #include "workspace/qt/Area.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -33,14 +33,6 @@ constexpr int Colonne = 11;
 QString Q(const std::string &s) {
     return QString::fromStdString(s);
 }
-
-// The hourglass for the length of a computation, restored on every way out.
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
 
 QString MaiuscoloRuota(int w) {
     return QString::fromLatin1(

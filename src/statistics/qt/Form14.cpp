@@ -1,11 +1,13 @@
 #include "Form14.h"
 
 #include "AzzeraSistema.h"
-#include "ControlliStatistiche.h"
+#include "CasellaLimitata.h"
 #include "FinestreStatistiche.h"
 #include "Form13.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
+#include "platform/Clessidra.h"
+#include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
@@ -14,7 +16,6 @@
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -43,13 +44,6 @@ int NumeroCella(const QString &testo) {
     const int n = testo.trimmed().toInt(&ok);
     return ok ? n : 0;
 }
-
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
 
 } // namespace
 
@@ -89,7 +83,7 @@ Form14::Form14(QWidget *genitore) : QDialog(genitore) {
         return c;
     };
     auto spin = [&](const char *nome, QRect dove) {
-        auto *s = new FrecceUpDown(QString::fromLatin1(nome), this);
+        auto *s = new FrecceSpin(QString::fromLatin1(nome), this);
         s->setGeometry(dove);
         return s;
     };
@@ -161,8 +155,8 @@ Form14::Form14(QWidget *genitore) : QDialog(genitore) {
     connect(Text2_, &QLineEdit::textChanged, this, &Form14::Text2_Change);
     connect(Text3_, &QLineEdit::textChanged, this, &Form14::Text3_Change);
     int i = 1;
-    for (FrecceUpDown *s : {UpDown1_, UpDown2_, UpDown3_, UpDown4_, UpDown5_}) {
-        connect(s, &FrecceUpDown::premuta, this, [this, i](bool su) { Spin(i, su); });
+    for (FrecceSpin *s : {UpDown1_, UpDown2_, UpDown3_, UpDown4_, UpDown5_}) {
+        connect(s, &FrecceSpin::premuta, this, [this, i](bool su) { Spin(i, su); });
         ++i;
     }
     connect(Command1_, &QPushButton::clicked, this, &Form14::Command1_Click);

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class CasellaLimitata;
-class FrecceUpDown;
+class FrecceSpin;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,11 +37,11 @@ class Form14 : public QDialog {
     CasellaLimitata *Text3_;
     CasellaLimitata *text4_;
     CasellaLimitata *Text5_;
-    FrecceUpDown *UpDown1_;
-    FrecceUpDown *UpDown2_;
-    FrecceUpDown *UpDown3_;
-    FrecceUpDown *UpDown4_;
-    FrecceUpDown *UpDown5_;
+    FrecceSpin *UpDown1_;
+    FrecceSpin *UpDown2_;
+    FrecceSpin *UpDown3_;
+    FrecceSpin *UpDown4_;
+    FrecceSpin *UpDown5_;
     QComboBox *Combo1_;
     QLabel *Label2_;
     QLabel *Label3_;
