@@ -432,6 +432,19 @@ class TestForm14 : public QObject {
         QVERIFY(!Finestre::Caricata<Form14>());
         QCOMPARE(NumeriScelti(), (std::vector<int>{24, 25}));
     }
+
+    // A window it opened (the dream book adding its numbers) closes it from inside its modal
+    // loop; it is unloaded once that loop has returned, and the system is left alone.
+    void chiusaDaUnaFinestraAperta() {
+        Statistiche(false);
+        const int scelti = Finestre::Prendi<Form1>()->Label2();
+        PassiModali<Form14> passi([&](Form14 *) { ScaricaSuggerimento(); });
+        MostraSuggerimento(nullptr);
+        QVERIFY(passi.Completati());
+        QVERIFY(!Finestre::Caricata<Form14>());
+        QCOMPARE(Finestre::Prendi<Form1>()->Label2(), scelti);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
 };
 BRENNAR_TEST(TestForm14);
 #include "TestForm14.moc"
