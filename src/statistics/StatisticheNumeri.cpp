@@ -1,6 +1,7 @@
 #include "StatisticheNumeri.h"
 
 #include "common/TestoNumeri.h"
+#include "common/Valuta.h"
 
 #include <algorithm>
 #include <bitset>
@@ -29,7 +30,7 @@ IntervalloEstrazioni Intervallo(std::size_t C, bool ultime, long long N) {
 long long ConteggioEstrazioni(double valore) {
     constexpr double limite = 9.0e18;
     if (std::isnan(valore)) return 0;
-    return static_cast<long long>(std::nearbyint(std::clamp(valore, -limite, limite)));
+    return static_cast<long long>(ArrotondaPari(std::clamp(valore, -limite, limite)));
 }
 
 void FrequenzeRuota(std::span<const Estrazione> estrazioni, int ruota, bool ultime, long long N,

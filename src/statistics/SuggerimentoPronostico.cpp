@@ -1,6 +1,7 @@
 #include "SuggerimentoPronostico.h"
 
 #include "StatisticheNumeri.h"
+#include "common/Valuta.h"
 
 #include <algorithm>
 #include <bitset>
@@ -31,8 +32,8 @@ class TabelloneProvvisorio {
     std::vector<std::uint8_t> ordine_;
 };
 
-bool Statistico(const ParametriPronostico &p, const GrigliaNumeri &griglia,
-                TabelloneProvvisorio &t) {
+bool SceltaStatistica(const ParametriPronostico &p, const GrigliaNumeri &griglia,
+                      TabelloneProvvisorio &t) {
     const auto quote = CalcolaQuote(p.conteggio, p.percentuale1, p.percentuale2);
     if (!quote || p.ruota < 0 || p.ruota > PosizioneTutteLeRuote) return false;
     if (p.ruota != PosizioneTutteLeRuote) {
@@ -70,13 +71,13 @@ bool Statistico(const ParametriPronostico &p, const GrigliaNumeri &griglia,
     return gruppo(quote->g1, 90, -1) && gruppo(quote->g2, 1, 1);
 }
 
-void Casuale(double c, GeneratoreCasuale &g, TabelloneProvvisorio &t) {
+void SceltaCasuale(double c, GeneratoreCasuale &g, TabelloneProvvisorio &t) {
     while (t.Conteggio() != c && t.Conteggio() < 90)
         t.Scegli(NumeroCasuale(g.Prossimo()));
 }
 
-void Intervallo(const ParametriPronostico &p, const std::array<int, 91> &frequenze,
-                TabelloneProvvisorio &t) {
+void SceltaIntervallo(const ParametriPronostico &p, const std::array<int, 91> &frequenze,
+                      TabelloneProvvisorio &t) {
     auto dentro = [&](int n) {
         const int f = frequenze[static_cast<std::size_t>(n)];
         return p.minimo <= f && f <= p.massimo;
@@ -100,7 +101,7 @@ std::optional<Quote> CalcolaQuote(double c, double p1, double p2) {
     Quote q{*g1, *g2};
     const double resto = c - (q.g1 + q.g2);
     if (resto > 0) {
-        const auto g = Quota16(std::nearbyint(resto + q.g1));
+        const auto g = Quota16(ArrotondaPari(resto + q.g1));
         if (!g) return std::nullopt;
         q.g1 = *g;
     }
@@ -125,13 +126,13 @@ std::optional<std::vector<std::uint8_t>> SelezionaPronostico(const ParametriPron
     if (std::isnan(p.conteggio) || p.conteggio <= 0) return std::move(t).Numeri();
     switch (p.modo) {
     case ModoPronostico::Statistico:
-        if (!Statistico(p, griglia, t)) return std::nullopt;
+        if (!SceltaStatistica(p, griglia, t)) return std::nullopt;
         break;
     case ModoPronostico::Casuale:
-        Casuale(p.conteggio, generatore, t);
+        SceltaCasuale(p.conteggio, generatore, t);
         break;
     case ModoPronostico::Intervallo:
-        Intervallo(p, aFrequenze, t);
+        SceltaIntervallo(p, aFrequenze, t);
         break;
     }
     return std::move(t).Numeri();
