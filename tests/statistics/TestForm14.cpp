@@ -300,6 +300,11 @@ class TestForm14 : public QObject {
         const QString nomeFile = NomeFileSistema();
         QVERIFY(!nomeFile.isEmpty());
         MsgBox::AzzeraTest();
+        Form2 *gioco = Finestre::Prendi<Form2>();
+        gioco->ImpostaClasse(1, true);
+        gioco->ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(1) + 4, true);
+        const std::string puntata = gioco->Impostazioni().TestoPuntata(1);
+        QCOMPARE(QString::fromStdString(puntata), QString("1"));
 
         Form14 *f = Suggerimento();
         f->show();
@@ -335,7 +340,9 @@ class TestForm14 : public QObject {
         QCOMPARE(principale->windowTitle(), QString("BRENNAR 2.0 -  sistema senza nome"));
         QVERIFY(!principale->findChild<QAction *>("Salva")->isEnabled());
         QCOMPARE(principale->RiepilogoGiocata(), QString("Bari"));
-        QVERIFY(Trova<QRadioButton>(Finestre::Prendi<Form2>(), "Option1_0")->isChecked());
+        QVERIFY(Trova<QRadioButton>(gioco, "Option1_0")->isChecked());
+        QVERIFY(gioco->Impostazioni().Classe(1));
+        QCOMPARE(gioco->Impostazioni().TestoPuntata(1), puntata);
         QCOMPARE(principale->RigheGriglia(), qint64(0));
         // The file and its name are untouched.
         QCOMPARE(NomeFileSistema(), nomeFile);
