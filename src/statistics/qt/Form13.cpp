@@ -74,7 +74,8 @@ Form13::Form13(QWidget *genitore) : QDialog(genitore) {
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setFrameShape(QFrame::Box);
     shape1->setLineWidth(2);
-    PosizionaTwips(shape1, 240, 360 + 240, 7452, 3492 - 240);
+    PosizionaTwips(shape1, 240, 360, 7452, 3492);
+    shape1->lower();
 
     celle_ = new ModelloCelle(91, Colonne, this);
     MSFlexGrid1_ = new QTableView(this);
