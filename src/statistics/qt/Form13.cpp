@@ -53,6 +53,7 @@ Form13::Form13(QWidget *genitore) : QDialog(genitore) {
     QPalette p = palette();
     p.setColor(QPalette::Window, ColoreVb(0x000080FF));
     setPalette(p);
+    setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8.25)); // the controls' default
 
     const QFont comic9 = CarattereVb(QStringLiteral("Comic Sans MS"), 9, true);
     const QFont sans = CarattereVb(QStringLiteral("MS Sans Serif"), 8.25, true);

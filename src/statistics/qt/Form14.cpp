@@ -73,6 +73,7 @@ Form14::Form14(QWidget *genitore) : QDialog(genitore) {
         l->setObjectName(QString::fromLatin1(nome));
         l->setGeometry(dove);
         l->setFont(bold ? grassetto : normale);
+        l->setWordWrap(true); // a caption longer than its label goes on to a second line
         return l;
     };
     auto casella = [&](const char *nome, const QString &testo, int lunghezza, QRect dove) {
