@@ -213,55 +213,42 @@ class TestRegoleSmorfia : public QObject {
     }
 
     void sorgenteErrata_data() {
-        QTest::addColumn<QString>("soggetti");
-        QTest::addColumn<QString>("errore");
-        // Line 93 is the first line after [Soggetti].
-        QTest::newRow("un solo oggetto") << "gatto\t3\n\tnero\t47\ngallo\t19\n"
-                                         << "riga 93: \"gatto\" ha un solo oggetto";
-        QTest::newRow("un solo oggetto in fondo") << "gallo\t19\ngatto\t3\n\tnero\t47\n"
-                                                  << "riga 94: \"gatto\" ha un solo oggetto";
-        QTest::newRow("numero 0") << "gatto\t0\n"
-                                  << "riga 93: atteso";
-        QTest::newRow("numero 91") << "gatto\t91\n"
-                                   << "riga 93: atteso";
-        QTest::newRow("numero non numerico") << "gatto\ttre\n"
-                                             << "riga 93: atteso";
-        QTest::newRow("senza tab") << "gatto 3\n"
-                                   << "riga 93: atteso";
-        QTest::newRow("oggetto senza soggetto") << "\tnero\t47\n"
-                                                << "riga 93: oggetto senza";
-        QTest::newRow("soggetto ripetuto") << "Perché\t3\nperche\t4\n"
-                                           << "riga 94: \"perche\" ripetuto";
-        QTest::newRow("oggetto ripetuto") << "gatto\t3\n\tnero\t47\n\tNERO\t1\n"
-                                          << "riga 95: \"NERO\" ripetuto";
-        QTest::newRow("non comincia con una lettera") << "1gatto\t3\n"
-                                                      << "riga 93: \"1gatto\" non comincia";
-        QTest::newRow("sezione sconosciuta") << "[Altro]\n"
-                                             << "riga 93: sezione sconosciuta";
-    }
-    void sorgenteErrata() {
-        QFETCH(QString, soggetti);
-        QFETCH(QString, errore);
-        SorgenteSmorfia s;
-        std::string e;
-        QVERIFY(!LeggiSorgenteSmorfia(
-            Std(Significati() + QStringLiteral("[Soggetti]\n") + soggetti), s, e));
-        QVERIFY2(QString::fromStdString(e).startsWith(errore), e.c_str());
-    }
-
-    void significatiErrati_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("errore");
+        // Subjects follow the 90 meanings: line 93 is the first line after [Soggetti].
+        const QString soggetti = Significati() + QStringLiteral("[Soggetti]\n");
+        QTest::newRow("un solo oggetto") << soggetti + "gatto\t3\n\tnero\t47\ngallo\t19\n"
+                                         << "riga 93: \"gatto\" ha un solo oggetto";
+        QTest::newRow("un solo oggetto in fondo") << soggetti + "gallo\t19\ngatto\t3\n\tnero\t47\n"
+                                                  << "riga 94: \"gatto\" ha un solo oggetto";
+        QTest::newRow("numero 0") << soggetti + "gatto\t0\n"
+                                  << "riga 93: atteso";
+        QTest::newRow("numero 91") << soggetti + "gatto\t91\n"
+                                   << "riga 93: atteso";
+        QTest::newRow("numero non numerico") << soggetti + "gatto\ttre\n"
+                                             << "riga 93: atteso";
+        QTest::newRow("senza tab") << soggetti + "gatto 3\n"
+                                   << "riga 93: atteso";
+        QTest::newRow("oggetto senza soggetto") << soggetti + "\tnero\t47\n"
+                                                << "riga 93: oggetto senza";
+        QTest::newRow("soggetto ripetuto") << soggetti + "Perché\t3\nperche\t4\n"
+                                           << "riga 94: \"perche\" ripetuto";
+        QTest::newRow("oggetto ripetuto") << soggetti + "gatto\t3\n\tnero\t47\n\tNERO\t1\n"
+                                          << "riga 95: \"NERO\" ripetuto";
+        QTest::newRow("non comincia con una lettera") << soggetti + "1gatto\t3\n"
+                                                      << "riga 93: \"1gatto\" non comincia";
+        QTest::newRow("sezione sconosciuta") << soggetti + "[Altro]\n"
+                                             << "riga 93: sezione sconosciuta";
         QTest::newRow("voce fuori sezione") << "gatto\t3\n"
                                             << "riga 1: voce fuori";
-        QTest::newRow("fuori ordine") << "[Significati]\n2\tdue\n"
-                                      << "riga 2: significato del 2";
-        QTest::newRow("mancanti") << "[Significati]\n1\tuno\n"
-                                  << "servono i significati";
+        QTest::newRow("significato fuori ordine") << "[Significati]\n2\tdue\n"
+                                                  << "riga 2: significato del 2";
+        QTest::newRow("significati mancanti") << "[Significati]\n1\tuno\n"
+                                              << "servono i significati";
         QTest::newRow("nome ripetuto") << "[Nomi Propri]\nAnna\t1\nANNA\t2\n"
                                        << "riga 3: \"ANNA\" ripetuto";
     }
-    void significatiErrati() {
+    void sorgenteErrata() {
         QFETCH(QString, testo);
         QFETCH(QString, errore);
         SorgenteSmorfia s;
