@@ -1,5 +1,7 @@
 #include "RegoleSmorfia.h"
 
+#include <algorithm>
+
 namespace {
 // Decodes one UTF-8 sequence at `i`; an invalid byte stands for itself (as U+0080..U+00FF
 // would not) and is copied unchanged by the caller.
@@ -166,4 +168,27 @@ Blocco BloccoOggetti(std::span<const RigaOggetto> righe, std::int64_t p) {
         if (ultima) break;
     }
     return {inizio, fine};
+}
+
+std::vector<int> NumeriDaAggiungere(std::span<const std::string> caselle,
+                                    const std::function<bool(int)> &scelto) {
+    std::vector<int> aggiunti;
+    for (const std::string &casella : caselle) {
+        std::string_view t = casella;
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
+        if (t.empty() || t.size() > 2) continue;
+        int n = 0;
+        bool cifre = true;
+        for (const char c : t) {
+            cifre = cifre && c >= '0' && c <= '9';
+            n = n * 10 + (c - '0');
+        }
+        if (!cifre || n < 1 || n > 90 || scelto(n)) continue;
+        if (std::find(aggiunti.begin(), aggiunti.end(), n) != aggiunti.end()) continue;
+        aggiunti.push_back(n);
+    }
+    return aggiunti;
 }

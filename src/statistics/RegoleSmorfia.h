@@ -4,10 +4,12 @@
 // initial letter names, the apostrophe rule of the object search, and the walk that finds
 // a subject's block of objects. Texts are UTF-8.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lower case, accents removed ("È" -> "e", "perché" -> "perche"), typographic apostrophes
 // and accents typed as apostrophes made "'". Other characters, blanks included, stay as
@@ -47,3 +49,9 @@ struct Blocco {
     bool Vuoto() const { return fine == inizio; }
 };
 Blocco BloccoOggetti(std::span<const RigaOggetto> righe, std::int64_t p);
+
+// AGGIUNGI AL PRONOSTICO: the numbers the boxes add to the board, in box order. A box adds
+// its number when its text, blanks aside, is a whole number 1..90 not yet chosen on the
+// board (`scelto(n)`) nor added by an earlier box; empty boxes and other texts add nothing.
+std::vector<int> NumeriDaAggiungere(std::span<const std::string> caselle,
+                                    const std::function<bool(int)> &scelto);

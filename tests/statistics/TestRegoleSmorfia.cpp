@@ -165,6 +165,45 @@ class TestRegoleSmorfia : public QObject {
         QCOMPARE(static_cast<int>(b.fine), fine);
     }
 
+    void numeriDaAggiungere_data() {
+        QTest::addColumn<QString>("caselle"); // the eight boxes, separated by '|'
+        QTest::addColumn<QString>("scelti");  // numbers already on the board
+        QTest::addColumn<QString>("aggiunti");
+        QTest::newRow("vuote") << "|||||||"
+                               << ""
+                               << "";
+        QTest::newRow("da sinistra") << "81|21|18|63||||"
+                                     << ""
+                                     << "81 21 18 63";
+        QTest::newRow("ripetuto una volta") << "90|90||||||"
+                                            << ""
+                                            << "90";
+        QTest::newRow("gia' scelto") << "3|47||||||"
+                                     << "47"
+                                     << "3";
+        QTest::newRow("limiti") << "1|90|0|91||||"
+                                << ""
+                                << "1 90";
+        QTest::newRow("non numeri") << "abc|5.5|-3|1e1| 7 |||"
+                                    << ""
+                                    << "7";
+    }
+    void numeriDaAggiungere() {
+        QFETCH(QString, caselle);
+        QFETCH(QString, scelti);
+        QFETCH(QString, aggiunti);
+        std::vector<std::string> testi;
+        for (const QString &c : caselle.split(QLatin1Char('|')))
+            testi.push_back(Std(c));
+        QList<int> board;
+        for (const QString &n : scelti.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            board << n.toInt();
+        QStringList risultato;
+        for (const int n : NumeriDaAggiungere(testi, [&](int n) { return board.contains(n); }))
+            risultato << QString::number(n);
+        QCOMPARE(risultato.join(QLatin1Char(' ')), aggiunti);
+    }
+
     void sorgenteInTabelle() {
         const QString testo = QStringLiteral("# prova\n") + Significati() +
                               QStringLiteral("\n[Nomi Propri]\nAnna\t26\n"
