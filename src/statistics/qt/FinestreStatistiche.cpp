@@ -13,8 +13,3 @@ bool SuggerimentoDisponibile() {
     return false;
 }
 void SuggerisciPronostico(QWidget *) {}
-
-bool SmorfiaDisponibile() {
-    return false;
-}
-void MostraSmorfia(QWidget *) {}

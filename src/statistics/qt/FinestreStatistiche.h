@@ -18,6 +18,9 @@ void ScaricaRitardiAmbi();
 // suggestion reads), shows the suggestion window Form14 modally, then unloads Form13.
 bool SuggerimentoDisponibile();
 void SuggerisciPronostico(QWidget *genitore);
-// The dream book Form15, shown modally ("Smorfia", toolbar "smorfia").
+// The dream book Form15, shown modally ("Smorfia", toolbar "smorfia", and the suggestion
+// window's "SMORFIA"). True when its AGGIUNGI AL PRONSTICO closed it: the suggestion window
+// that opened it then unloads itself too (with done() and deferred deletion, as it is shown
+// modally).
 bool SmorfiaDisponibile();
-void MostraSmorfia(QWidget *genitore);
+bool MostraSmorfia(QWidget *genitore);

@@ -44,6 +44,15 @@ class FinestraPrincipale {
     // The count label Label2: how many numbers the board holds.
     virtual int Label2() const = 0;
 
+    // The number board, marked by code: no click reaction runs (the forecast, the count label
+    // and the condition presets stay as they were until the writer updates them).
+    virtual bool NumeroScelto(int numero) const = 0;
+    virtual void ImpostaNumeroScelto(int numero, bool scelto) = 0;
+    // Sets Label2; a change of its value unloads the fixed-numbers window.
+    virtual void ImpostaLabel2(int n) = 0;
+    // The forecast (aPronostico, nPronostico) from the board.
+    virtual void RicostruisciPronostico() = 0;
+
     // The input of the window (central area, menus, toolbar); the engines' guard uses it.
     virtual void ImpostaInputAbilitato(bool abilitato) = 0;
 
