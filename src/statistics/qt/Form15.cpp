@@ -108,6 +108,7 @@ Form15::Form15(QWidget *genitore) : QDialog(genitore) {
         n->setFont(fontNumeri);
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         n->setFrameShape(QFrame::Box);
+        n->setIndent(0); // a framed label would indent by half an "x" and clip two digits
         n->setLineWidth(1);
         n->setAutoFillBackground(true);
         n->setPalette(numeri);
