@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,12 @@ void Cerca(Form15 *f, const QString &soggetto, const QString &oggetto) {
     Digita(f, QStringLiteral("Text1"), soggetto);
     Digita(f, QStringLiteral("Text2"), oggetto);
     QTest::keyClick(Text2(f), Qt::Key_Return);
+}
+
+void Muovi(QWidget *w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 QList<int> Pronostico() {
@@ -116,6 +123,25 @@ class TestForm15 : public QObject {
         QVERIFY(n->alignment() & Qt::AlignRight);
         QVERIFY(Combo1(f)->isHidden());
         QCOMPARE(Combo1(f)->geometry(), Text2(f)->geometry());
+    }
+
+    void pulsantiAComparsa() {
+        Form15 *f = Finestre::Prendi<Form15>();
+        const auto mostrati = [f] {
+            QString s;
+            for (const char *b : {"Command3", "Command1", "Command2"})
+                s += Trova<QPushButton>(f, b)->isHidden() ? QLatin1Char('-') : QLatin1Char('x');
+            return s;
+        };
+        Muovi(Trova(f, "Label3"));
+        Muovi(Trova(f, "Label4"));
+        Muovi(Trova(f, "Label5"));
+        QCOMPARE(mostrati(), QStringLiteral("xxx"));
+        Muovi(Trova(f, "Frame1"));
+        QCOMPARE(mostrati(), QStringLiteral("x--"));
+        Muovi(Trova(f, "Label4"));
+        Muovi(f);
+        QCOMPARE(mostrati(), QStringLiteral("---"));
     }
 
     // The whole path from the menu, on the shipped book.
