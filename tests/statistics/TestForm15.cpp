@@ -1,4 +1,5 @@
 #include "SupportoSmorfia.h"
+#include "SupportoStatistiche.h"
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
 #include "support/PassiModali.h"
@@ -8,6 +9,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 #include "statistics/qt/FinestreStatistiche.h"
+#include "statistics/qt/Form14.h"
 #include "statistics/qt/Form15.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
@@ -17,7 +19,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,12 +67,6 @@ void Cerca(Form15 *f, const QString &soggetto, const QString &oggetto) {
     Digita(f, QStringLiteral("Text1"), soggetto);
     Digita(f, QStringLiteral("Text2"), oggetto);
     QTest::keyClick(Text2(f), Qt::Key_Return);
-}
-
-void Muovi(QWidget *w) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 QList<int> Pronostico() {
@@ -177,6 +172,30 @@ class TestForm15 : public QObject {
         // Unloaded: the next showing starts empty.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Finestre::Caricata<Form15>());
+    }
+
+    // From the suggestion window's "SMORFIA": AGGIUNGI closes both windows, and the numbers
+    // join the board without the suggestion's reset.
+    void dalSuggerimento() {
+        ApriStatistiche();
+        QTest::mouseClick(Trova<QPushButton>(f_, "Command1_4"), Qt::LeftButton); // 5
+        bool smorfiaEseguita = false;
+        PassiModali<Form14> passi([&](Form14 *s) {
+            PassiModali<Form15> smorfia([](Form15 *f) {
+                Cerca(f, QStringLiteral("gatto"), QStringLiteral("nero"));
+                Clicca(f, QStringLiteral("Command1"));
+            });
+            Clicca(s, QStringLiteral("Command3"));
+            smorfiaEseguita = smorfia.Completati();
+        });
+        Trova<QAction>(f_, "PronosticoStatistico")->trigger();
+        QVERIFY(passi.Completati());
+        QVERIFY(smorfiaEseguita);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Finestre::Caricata<Form14>());
+        QVERIFY(!Finestre::Caricata<Form15>());
+        QCOMPARE(Pronostico(), (QList<int>{3, 5, 47}));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
     }
 
     void elencoEScelta() {
@@ -297,10 +316,10 @@ class TestForm15 : public QObject {
                                        QVERIFY(Combo1(f)->isHidden());
                                        Clicca(f, QStringLiteral("Command2"));
                                    }});
-        QVERIFY(!MostraSmorfia(nullptr));
-        QVERIFY(!MostraSmorfia(nullptr));
+        MostraSmorfia(nullptr);
+        MostraSmorfia(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MostraSmorfia(nullptr));
+        MostraSmorfia(nullptr);
         QVERIFY(passi.Completati());
     }
 
@@ -339,7 +358,7 @@ class TestForm15 : public QObject {
             Messaggi();
             Clicca(f, QStringLiteral("Command1"));
         });
-        QVERIFY(MostraSmorfia(nullptr)); // the suggestion window closes itself on this
+        MostraSmorfia(nullptr);
         QVERIFY(passi.Completati());
         QCOMPARE(Pronostico(), pronostico);
         QCOMPARE(f_->Label2(), int(pronostico.size()));

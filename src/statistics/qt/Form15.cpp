@@ -1,6 +1,7 @@
 #include "Form15.h"
 
 #include "FinestreStatistiche.h"
+#include "Form14.h"
 #include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
@@ -208,7 +209,9 @@ void Form15::Command1_Click() {
         a.bSistemaSalvato = false;
         a.nIntegrali = 0;
     }
-    Scarica(Aggiunto);
+    Scarica(QDialog::Accepted);
+    // Both windows may be in their modal loops (Form14 showed this one): each leaves its own.
+    ScaricaSuggerimento();
 }
 
 void Form15::Command2_Click() {
@@ -240,6 +243,6 @@ bool SmorfiaDisponibile() {
     return true;
 }
 
-bool MostraSmorfia(QWidget *) {
-    return Finestre::Prendi<Form15>()->exec() == Form15::Aggiunto;
+void MostraSmorfia(QWidget *) {
+    Finestre::Prendi<Form15>()->exec();
 }

@@ -2,7 +2,7 @@
 // Form15 "SMORFIA", the dream book: looks a subject or name and an object or action up in
 // the shipped book and shows up to four numbers, which AGGIUNGI AL PRONSTICO marks on the
 // main window's board. OK hides the window with what it shows; AGGIUNGI and the close box
-// unload it.
+// unload it, and AGGIUNGI closes the suggestion window Form14 as well when it is open.
 #include <QDialog>
 
 #include <array>
@@ -15,9 +15,6 @@ class QPushButton;
 class Form15 : public QDialog {
     Q_OBJECT
   public:
-    // The result of exec() when AGGIUNGI AL PRONSTICO closed the window.
-    static constexpr int Aggiunto = 2;
-
     explicit Form15(QWidget *genitore = nullptr);
 
   protected:
