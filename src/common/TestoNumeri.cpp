@@ -112,3 +112,57 @@ bool LeggiNumeroItaliano(const std::string &testo, double &valore) {
     const auto r = std::from_chars(pulito.data(), pulito.data() + pulito.size(), valore);
     return r.ec == std::errc() && r.ptr == pulito.data() + pulito.size();
 }
+
+double ValoreIniziale(std::string_view testo) {
+    // The number's characters with the blanks and tabs taken out.
+    std::string s;
+    std::size_t i = 0;
+    auto Salta = [&] {
+        while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t'))
+            ++i;
+    };
+    auto Cifre = [&] {
+        std::size_t n = 0;
+        for (Salta(); i < testo.size() && testo[i] >= '0' && testo[i] <= '9'; Salta()) {
+            s += testo[i++];
+            ++n;
+        }
+        return n;
+    };
+    Salta();
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
+        if (testo[i] == '-') s += '-';
+        ++i;
+    }
+    std::size_t cifre = Cifre();
+    if (i < testo.size() && testo[i] == '.') {
+        s += '.';
+        ++i;
+        cifre += Cifre();
+    }
+    if (cifre == 0) return 0;
+    // The exponent counts only when digits follow it.
+    if (i < testo.size() && (testo[i] == 'e' || testo[i] == 'E')) {
+        const std::size_t mantissa = s.size(), dopo = i;
+        s += 'e';
+        ++i;
+        Salta();
+        if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) s += testo[i++];
+        if (Cifre() == 0) {
+            s.resize(mantissa);
+            i = dopo;
+        }
+    }
+    double v = 0;
+    const char *inizio = s.data();
+    if (*inizio == '.') {
+        s.insert(s.begin(), '0');
+        inizio = s.data();
+    } else if (s.size() > 1 && s[0] == '-' && s[1] == '.') {
+        s.insert(s.begin() + 1, '0');
+        inizio = s.data();
+    }
+    const auto r = std::from_chars(inizio, s.data() + s.size(), v);
+    if (r.ec == std::errc::result_out_of_range) return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    return v;
+}

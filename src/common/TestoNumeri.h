@@ -1,6 +1,7 @@
 #pragma once
 // The program's text forms of numbers. The user's locale is always Italian.
 #include <string>
+#include <string_view>
 
 struct Valuta;
 
@@ -17,3 +18,7 @@ std::string TestoDueDecimali(double x);
 std::string TestoGenerale(double x);
 // Reads an Italian number ("1,5", "1.234,5", " 2 "); false when the text is not a number.
 bool LeggiNumeroItaliano(const std::string &testo, double &valore);
+// The leading-number rule: blanks and tabs are skipped; an optional sign, digits, an optional
+// "." with digits and an optional exponent are read from the start; reading stops at the
+// first character that cannot continue the number (a "," ends it); no number reads 0.
+double ValoreIniziale(std::string_view testo);
