@@ -43,6 +43,12 @@ class FinestraPrincipale {
 
     // The count label Label2: how many numbers the board holds.
     virtual int Label2() const = 0;
+    // The board: whether number 1..90 is chosen.
+    virtual bool NumeroScelto(int numero) const = 0;
+
+    // The file name of the open and save dialog: the system last opened or saved in this
+    // run, empty before.
+    virtual QString NomeFileSistema() const = 0;
 
     // The input of the window (central area, menus, toolbar); the engines' guard uses it.
     virtual void ImpostaInputAbilitato(bool abilitato) = 0;

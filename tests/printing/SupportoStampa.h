@@ -1,0 +1,108 @@
+#pragma once
+// Reading the printed PDFs back: text by pdftotext, page counts by pdfinfo, and the filled
+// squares of slip marks found on a page rendered by pdftoppm, in millimetres.
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace SupportoStampa {
+inline QByteArray Esegui(const QString &programma, const QStringList &argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QByteArray();
+    return p.readAllStandardOutput();
+}
+
+// The text of a PDF with the page layout kept; pages end with a form feed.
+inline QString Testo(const QString &pdf) {
+    return QString::fromUtf8(
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+inline int Pagine(const QString &pdf) {
+    const QString info = QString::fromUtf8(Esegui(QStringLiteral("pdfinfo"), {pdf}));
+    for (const QString &r : info.split(QLatin1Char('\n')))
+        if (r.startsWith(QStringLiteral("Pages:"))) return r.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// The non-empty lines of a text with their blanks collapsed.
+inline QStringList Righe(const QString &testo) {
+    QStringList righe;
+    for (const QString &r : testo.split(QLatin1Char('\n'))) {
+        const QString s = r.simplified();
+        if (!s.isEmpty()) righe << s;
+    }
+    return righe;
+}
+
+// The filled squares on page `pagina` (from 1), as rectangles in millimetres from the page's
+// top-left corner. The page is rendered at 10 pixels to the millimetre.
+inline QList<QRectF> Quadrati(const QString &pdf, int pagina) {
+    QTemporaryDir cartella;
+    const QString prefisso = cartella.filePath(QStringLiteral("p"));
+    Esegui(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+            QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
+            QStringLiteral("-l"), QString::number(pagina), pdf, prefisso});
+    QFile f(prefisso + QStringLiteral(".pgm"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray dati = f.readAll();
+    // P5 header: magic, width, height, maximum, each after white space.
+    QList<QByteArray> campi;
+    int i = 0;
+    while (campi.size() < 4) {
+        while (i < dati.size() && QChar::isSpace(dati[i]))
+            ++i;
+        const int inizio = i;
+        while (i < dati.size() && !QChar::isSpace(dati[i]))
+            ++i;
+        campi << dati.mid(inizio, i - inizio);
+    }
+    ++i;
+    const int w = campi[1].toInt(), h = campi[2].toInt();
+    const unsigned char *px = reinterpret_cast<const unsigned char *>(dati.constData() + i);
+    std::vector<int> visto(static_cast<std::size_t>(w) * h, 0);
+    QList<QRectF> quadrati;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t k = static_cast<std::size_t>(y) * w + x;
+            if (px[k] >= 128 || visto[k]) continue;
+            // Flood fill of one dark component.
+            std::vector<std::pair<int, int>> pila{{x, y}};
+            visto[k] = 1;
+            int x0 = x, x1 = x, y0 = y, y1 = y, n = 0;
+            while (!pila.empty()) {
+                const auto [cx, cy] = pila.back();
+                pila.pop_back();
+                ++n;
+                x0 = std::min(x0, cx);
+                x1 = std::max(x1, cx);
+                y0 = std::min(y0, cy);
+                y1 = std::max(y1, cy);
+                const int vicini[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                for (const auto &d : vicini) {
+                    const int nx = cx + d[0], ny = cy + d[1];
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t nk = static_cast<std::size_t>(ny) * w + nx;
+                    if (px[nk] < 128 && !visto[nk]) {
+                        visto[nk] = 1;
+                        pila.push_back({nx, ny});
+                    }
+                }
+            }
+            const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+            // A mark: square and filled (glyphs of text are neither).
+            if (bw >= 8 && std::abs(bw - bh) <= 2 && n >= bw * bh * 9 / 10)
+                quadrati << QRectF(x0 / 10.0, y0 / 10.0, bw / 10.0, bh / 10.0);
+        }
+    return quadrati;
+}
+} // namespace SupportoStampa
