@@ -92,10 +92,9 @@ class TestStampa : public QObject {
         QFile::remove(Form11::FileImpostazioni());
     }
     void cleanup() {
-        if (qEnvironmentVariableIsSet("CONSERVA"))
-            for (const QString &d : Stampante::DocumentiPerTest())
-                QFile::copy(d, "/tmp/w23pdf/" + QString(QTest::currentTestFunction()) +
-                                   QString::number(qHash(d)) + ".pdf");
+        for (const QString &d : Stampante::DocumentiPerTest())
+            QFile::copy(d, "/tmp/w23pdf/" + QString(QTest::currentTestFunction()) +
+                               QString::number(qHash(d)) + ".pdf");
         AzzeraProgramma();
         Stampante::ImpostaPdfPerTest(QString());
     }

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 const QString TooltipSingola =
     QStringLiteral("stampa le schedine una per volta, con richiesta di inserimento");
@@ -102,9 +104,11 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     const char *const iniziali[] = {"5", "5", "7", "7"};
     int n = 0;
     for (const RigaLayout &r : righe) {
+        // The substitute face is wider than the original's: the labels take the room up to
+        // their boxes.
         PosizionaTwips(Etichetta(this, QString::fromLatin1(r.etichetta),
                                  QString::fromLatin1(r.didascalia), 10.5),
-                       600, r.alto, r.larghezza, 252);
+                       600, r.alto, std::max(r.larghezza, 2270), 252);
         auto *c = new QLineEdit(QString::fromLatin1(iniziali[n++]), this);
         c->setObjectName(QString::fromLatin1(r.casella));
         c->setAlignment(Qt::AlignRight);
@@ -177,7 +181,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     connect(Check1_, &QPushButton::toggled, this, &Form11::Check1_Click);
     PosizionaTwips(Etichetta(this, QStringLiteral("Label1"),
                              QStringLiteral("Le schede vanno inserite in verticale"), 7.5),
-                   960, 5400, 3015, 255);
+                   720, 5400, 3600, 255);
 
     PosizionaTwips(Etichetta(this, QStringLiteral("Label14"), QStringLiteral("ABBONAMENTO"), 10.5),
                    240, 6120, 2775, 255);
