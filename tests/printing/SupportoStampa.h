@@ -1,6 +1,10 @@
 #pragma once
 // Reading the printed PDFs back: text by pdftotext, page counts by pdfinfo, and the filled
 // squares of slip marks found on a page rendered by pdftoppm, in millimetres.
+#include "app/qt/Form1.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -9,10 +13,28 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <vector>
 
 namespace SupportoStampa {
+// A listed system of `righe` columns of `k` numbers, column r (from 0) holding r + 1, r + 8,
+// ... (mod 90), with a cost of 12 euro on the cost panel.
+inline void PreparaSistema(int righe, int k = 2) {
+    Form1 *f = Finestre::Prendi<Form1>();
+    GrigliaColonne g;
+    std::vector<std::uint8_t> numeri(static_cast<std::size_t>(k));
+    for (int r = 0; r < righe; ++r) {
+        for (int p = 0; p < k; ++p)
+            numeri[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((r + p * 7) % 90 + 1);
+        QVERIFY(g.AggiungiNumeri(numeri.data(), k));
+    }
+    f->SostituisciGriglia(std::move(g));
+    f->ImpostaListaCol(righe);
+    f->ImpostaPannello(PannelloStato::CostoSistema, QStringLiteral("COSTO SISTEMA €: 12"));
+    Area().nNumeriColonna = k;
+}
+
 inline QByteArray Esegui(const QString &programma, const QStringList &argomenti) {
     QProcess p;
     p.start(programma, argomenti);

@@ -25,23 +25,10 @@
 
 #include "common/TestoNumeri.h"
 
+using SupportoStampa::PreparaSistema;
+
 namespace {
 const QString Annullata = QStringLiteral("La stampa è stata annullata per il seguente motivo: ");
-
-// `righe` columns of k numbers; column r (from 0) holds r + 1, r + 11, ... (mod 90).
-void PreparaSistema(int righe, int k = 2) {
-    Form1 *f = Finestre::Prendi<Form1>();
-    GrigliaColonne g;
-    std::vector<std::uint8_t> numeri(static_cast<std::size_t>(k));
-    for (int r = 0; r < righe; ++r) {
-        for (int p = 0; p < k; ++p)
-            numeri[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((r + p * 10) % 90 + 1);
-        QVERIFY(g.AggiungiNumeri(numeri.data(), k));
-    }
-    f->SostituisciGriglia(std::move(g));
-    f->ImpostaListaCol(righe);
-    Area().nNumeriColonna = k;
-}
 
 void ScriviFile(const QByteArray &contenuto) {
     QFile f(Form11::FileImpostazioni());

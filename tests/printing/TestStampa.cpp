@@ -25,25 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using SupportoStampa::PreparaSistema;
+
 namespace {
 const QString Annullata = QStringLiteral("La stampa è stata annullata per il seguente motivo: ");
-const QString Costo12 = QStringLiteral("COSTO SISTEMA €: 12");
-
-// A system of `righe` columns of `k` numbers: column r holds (r mod 89) + 1 and following.
-void PreparaSistema(int righe, int k = 2) {
-    Form1 *f = Finestre::Prendi<Form1>();
-    GrigliaColonne g;
-    std::vector<std::uint8_t> numeri(static_cast<std::size_t>(k));
-    for (int r = 0; r < righe; ++r) {
-        for (int p = 0; p < k; ++p)
-            numeri[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((r + p * 7) % 90 + 1);
-        QVERIFY(g.AggiungiNumeri(numeri.data(), k));
-    }
-    f->SostituisciGriglia(std::move(g));
-    f->ImpostaListaCol(righe);
-    f->ImpostaPannello(PannelloStato::CostoSistema, Costo12);
-    Area().nNumeriColonna = k;
-}
 
 QString Unico(const QStringList &documenti) {
     return documenti.size() == 1 ? documenti.first() : QString();
@@ -80,21 +65,14 @@ class TestStampa : public QObject {
     }
     void init() {
         AzzeraProgramma();
-        Percentuali() = RisultatiPercentuali{};
-        pdf_ = cartella_.filePath(QStringLiteral("pdf-%1").arg(QTest::currentTestFunction()));
-        if (QTest::currentDataTag())
-            pdf_ += QLatin1Char('-') +
-                    QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())));
-        QDir(pdf_).removeRecursively();
+        static int n = 0;
+        pdf_ = cartella_.filePath(QStringLiteral("pdf-%1").arg(++n));
         QDir().mkpath(pdf_);
         Stampante::ImpostaPdfPerTest(pdf_);
         Stampante::ImpostaNessunaStampantePerTest(false);
         QFile::remove(Form11::FileImpostazioni());
     }
     void cleanup() {
-        for (const QString &d : Stampante::DocumentiPerTest())
-            QFile::copy(d, "/tmp/w23pdf/" + QString(QTest::currentTestFunction()) +
-                               QString::number(qHash(d)) + ".pdf");
         AzzeraProgramma();
         Stampante::ImpostaPdfPerTest(QString());
     }

@@ -14,6 +14,9 @@ class Form10 : public QDialog {
     // AVVIA: one print request.
     void Command1_Click();
 
+  public Q_SLOTS:
+    void reject() override {} // Esc does nothing: no button of the window cancels
+
   protected:
     void closeEvent(QCloseEvent *e) override;
 

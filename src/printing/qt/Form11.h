@@ -28,6 +28,9 @@ class Form11 : public QDialog {
     // The layout file in the program folder.
     static QString FileImpostazioni();
 
+  public Q_SLOTS:
+    void reject() override {} // Esc does nothing: no button of the window cancels
+
   protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
