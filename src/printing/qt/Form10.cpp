@@ -39,6 +39,10 @@ Form10::Form10(QWidget *genitore) : QDialog(genitore) {
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(TwipsInPixel(4800), TwipsInPixel(3360));
+    // A graphical option stays pressed while selected.
+    setStyleSheet(QStringLiteral("QPushButton:checked { background-color: rgb(200, 90, 0); "
+                                 "color: white; border: 2px inset rgb(120, 50, 0); }"
+                                 "QLabel#Label1 { background-color: rgb(239, 177, 48); }"));
 
     auto *cornice = new QFrame(this);
     cornice->setObjectName(QStringLiteral("Cornice"));

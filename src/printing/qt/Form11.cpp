@@ -84,6 +84,9 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(TwipsInPixel(10590), TwipsInPixel(10155));
+    // Graphical options and check boxes stay pressed while selected.
+    setStyleSheet(QStringLiteral("QPushButton:checked { background-color: rgb(150, 150, 150); "
+                                 "border: 2px inset rgb(90, 90, 90); }"));
     setMouseTracking(true);
 
     PosizionaTwips(Etichetta(this, QStringLiteral("Label2"), QStringLiteral("ALLINEAMENTO"), 10.5),

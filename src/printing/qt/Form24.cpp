@@ -37,6 +37,9 @@ Form24::Form24(QWidget *genitore) : QDialog(genitore) {
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(TwipsInPixel(3600), TwipsInPixel(2760));
+    // Graphical options and check boxes stay pressed while selected.
+    setStyleSheet(QStringLiteral("QPushButton:checked { background-color: rgb(150, 150, 150); "
+                                 "border: 2px inset rgb(90, 90, 90); }"));
 
     Check1_ = Interruttore(this, QStringLiteral("Check1"), QStringLiteral("PRONOSTICO"));
     PosizionaTwips(Check1_, 360, 240, 2880, 375);
