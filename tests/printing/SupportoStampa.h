@@ -2,10 +2,14 @@
 // Reading the printed PDFs back: text by pdftotext, page counts by pdfinfo, and the filled
 // squares of slip marks found on a page rendered by pdftoppm, in millimetres.
 #include "app/qt/Form1.h"
+#include "platform/Stampante.h"
+#include "printing/qt/Form11.h"
+#include "support/AmbienteFinestre.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QProcess>
@@ -18,6 +22,19 @@
 #include <vector>
 
 namespace SupportoStampa {
+// The reset of a print test (in init()): the program at its start, the printer writing every
+// document to a new folder of PDF files inside `cartella`, no layout file.
+inline QString AzzeraStampa(const QTemporaryDir &cartella) {
+    AzzeraProgramma();
+    static int n = 0;
+    const QString pdf = cartella.filePath(QStringLiteral("pdf-%1").arg(++n));
+    QDir().mkpath(pdf);
+    Stampante::ImpostaPdfPerTest(pdf);
+    Stampante::ImpostaNessunaStampantePerTest(false);
+    QFile::remove(Form11::FileImpostazioni());
+    return pdf;
+}
+
 // A listed system of `righe` columns of `k` numbers, column r (from 0) holding r + 1, r + 8,
 // ... (mod 90), with a cost of 12 euro on the cost panel.
 inline void PreparaSistema(int righe, int k = 2) {

@@ -116,7 +116,6 @@ QStringList Intestazioni(const QString &pdf) {
 class TestForm11 : public QObject {
     Q_OBJECT
     QTemporaryDir cartella_;
-    QString pdf_;
 
   private Q_SLOTS:
     void initTestCase() {
@@ -124,13 +123,7 @@ class TestForm11 : public QObject {
         PreparaAmbienteFinestre(cartella_.filePath(QStringLiteral("programma")));
     }
     void init() {
-        AzzeraProgramma();
-        static int n = 0;
-        pdf_ = cartella_.filePath(QStringLiteral("pdf-%1").arg(++n));
-        QDir().mkpath(pdf_);
-        Stampante::ImpostaPdfPerTest(pdf_);
-        Stampante::ImpostaNessunaStampantePerTest(false);
-        QFile::remove(Form11::FileImpostazioni());
+        SupportoStampa::AzzeraStampa(cartella_);
         PreparaSistema(40);
     }
     void cleanup() {

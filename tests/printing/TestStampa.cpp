@@ -63,15 +63,7 @@ class TestStampa : public QObject {
         QVERIFY(cartella_.isValid());
         PreparaAmbienteFinestre(cartella_.filePath(QStringLiteral("programma")));
     }
-    void init() {
-        AzzeraProgramma();
-        static int n = 0;
-        pdf_ = cartella_.filePath(QStringLiteral("pdf-%1").arg(++n));
-        QDir().mkpath(pdf_);
-        Stampante::ImpostaPdfPerTest(pdf_);
-        Stampante::ImpostaNessunaStampantePerTest(false);
-        QFile::remove(Form11::FileImpostazioni());
-    }
+    void init() { pdf_ = SupportoStampa::AzzeraStampa(cartella_); }
     void cleanup() {
         AzzeraProgramma();
         Stampante::ImpostaPdfPerTest(QString());
