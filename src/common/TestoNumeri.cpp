@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 // Locale-independent formatting: Qt sets the process locale from the environment, so the C
@@ -82,6 +83,44 @@ std::string TestoGenerale(double x) {
     return s;
 }
 
+double NumeroIniziale(std::string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t'))
+        ++i;
+    const std::size_t inizio = i;
+    auto cifre = [&] {
+        const std::size_t da = i;
+        while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9')
+            ++i;
+        return i > da;
+    };
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) ++i;
+    bool numero = cifre();
+    if (i < testo.size() && testo[i] == '.') {
+        ++i;
+        numero = cifre() || numero;
+    }
+    if (!numero) return 0;
+    std::size_t fine = i;
+    if (i < testo.size() && (testo[i] == 'e' || testo[i] == 'E')) {
+        ++i;
+        if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) ++i;
+        if (cifre()) fine = i; // an exponent without digits is not part of the number
+    }
+    // from_chars takes no '+' and no bare "." before the digits' end, so hand it a clean copy.
+    std::string pulito(testo.substr(inizio, fine - inizio));
+    if (pulito[0] == '+') pulito.erase(0, 1);
+    double valore = 0;
+    const auto r = std::from_chars(pulito.data(), pulito.data() + pulito.size(), valore);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (pulito.find("e-") != std::string::npos || pulito.find("E-") != std::string::npos)
+            return 0; // too small to hold
+        return pulito[0] == '-' ? -std::numeric_limits<double>::max()
+                                : std::numeric_limits<double>::max();
+    }
+    return valore;
+}
+
 bool LeggiNumeroItaliano(const std::string &testo, double &valore) {
     std::string pulito;
     std::size_t i = 0, fine = testo.size();
@@ -111,58 +150,4 @@ bool LeggiNumeroItaliano(const std::string &testo, double &valore) {
     if (!pulito.empty() && pulito[0] == '+') pulito.erase(0, 1);
     const auto r = std::from_chars(pulito.data(), pulito.data() + pulito.size(), valore);
     return r.ec == std::errc() && r.ptr == pulito.data() + pulito.size();
-}
-
-double ValoreIniziale(std::string_view testo) {
-    // The number's characters with the blanks and tabs taken out.
-    std::string s;
-    std::size_t i = 0;
-    auto Salta = [&] {
-        while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t'))
-            ++i;
-    };
-    auto Cifre = [&] {
-        std::size_t n = 0;
-        for (Salta(); i < testo.size() && testo[i] >= '0' && testo[i] <= '9'; Salta()) {
-            s += testo[i++];
-            ++n;
-        }
-        return n;
-    };
-    Salta();
-    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
-        if (testo[i] == '-') s += '-';
-        ++i;
-    }
-    std::size_t cifre = Cifre();
-    if (i < testo.size() && testo[i] == '.') {
-        s += '.';
-        ++i;
-        cifre += Cifre();
-    }
-    if (cifre == 0) return 0;
-    // The exponent counts only when digits follow it.
-    if (i < testo.size() && (testo[i] == 'e' || testo[i] == 'E')) {
-        const std::size_t mantissa = s.size(), dopo = i;
-        s += 'e';
-        ++i;
-        Salta();
-        if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) s += testo[i++];
-        if (Cifre() == 0) {
-            s.resize(mantissa);
-            i = dopo;
-        }
-    }
-    double v = 0;
-    const char *inizio = s.data();
-    if (*inizio == '.') {
-        s.insert(s.begin(), '0');
-        inizio = s.data();
-    } else if (s.size() > 1 && s[0] == '-' && s[1] == '.') {
-        s.insert(s.begin() + 1, '0');
-        inizio = s.data();
-    }
-    const auto r = std::from_chars(inizio, s.data() + s.size(), v);
-    if (r.ec == std::errc::result_out_of_range) return s[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-    return v;
 }

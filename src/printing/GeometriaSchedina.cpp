@@ -65,7 +65,7 @@ std::vector<int> NumeriRiga(std::string_view riga, int k) {
             campo = riga.substr(inizio, 3);
         else
             campo = riga.size() > 3 ? riga.substr(riga.size() - 3) : riga;
-        numeri.push_back(static_cast<int>(ValoreIniziale(campo)));
+        numeri.push_back(static_cast<int>(NumeroIniziale(campo)));
     }
     return numeri;
 }

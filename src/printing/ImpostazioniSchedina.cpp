@@ -11,7 +11,7 @@ std::vector<std::string> Leggi(std::string_view contenuto) {
     while (inizio < contenuto.size() && testi.size() < 4) {
         std::size_t fine = contenuto.find_first_of("\r\n", inizio);
         if (fine == std::string_view::npos) fine = contenuto.size();
-        testi.push_back(TestoValore(ValoreIniziale(contenuto.substr(inizio, fine - inizio))));
+        testi.push_back(TestoValore(NumeroIniziale(contenuto.substr(inizio, fine - inizio))));
         // CR LF, a lone LF or a lone CR ends the line.
         if (fine < contenuto.size() && contenuto[fine] == '\r') ++fine;
         if (fine < contenuto.size() && contenuto[fine] == '\n') ++fine;
@@ -27,7 +27,7 @@ std::string TestoValore(double valore) {
 double ValoreDaSalvare(std::string_view testoCasella) {
     std::string s(testoCasella);
     std::replace(s.begin(), s.end(), ',', '.');
-    return ValoreIniziale(s);
+    return NumeroIniziale(s);
 }
 
 std::string Scrivi(const std::array<std::string, 4> &caselle) {

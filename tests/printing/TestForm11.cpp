@@ -462,7 +462,7 @@ class TestForm11 : public QObject {
             "xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Scheda"));
         const QRegularExpressionMatch m = parola.match(bbox);
         QVERIFY2(m.hasMatch(), qPrintable(bbox));
-        const double l = ValoreIniziale(layout[1].toStdString());
+        const double l = NumeroIniziale(layout[1].toStdString());
         QVERIFY(std::abs(m.captured(1).toDouble() * 25.4 / 72 - (l + 5)) < 0.3);
         const double basso = m.captured(2).toDouble() * 25.4 / 72;
         const double t = layout[0].toDouble();

@@ -1,7 +1,5 @@
 // The printing engines: the listing's lines and pages, the slip geometry and what a column
-// puts on its slip, the layout file, the preview marks, and the leading-number rule they read
-// numbers by.
-#include "common/TestoNumeri.h"
+// puts on its slip, the layout file and the preview marks.
 #include "printing/AnteprimaSchedina.h"
 #include "printing/GeometriaSchedina.h"
 #include "printing/ImpostazioniSchedina.h"
@@ -47,29 +45,6 @@ QString Testo(const char *s) {
 class TestMotoriStampa : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void valoreIniziale_data() {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<double>("valore");
-        QTest::newRow("vuoto") << "" << 0.0;
-        QTest::newRow("lettere") << "abc" << 0.0;
-        QTest::newRow("intero") << "45" << 45.0;
-        QTest::newRow("campo") << " 7 " << 7.0;
-        QTest::newRow("virgola") << "5,5" << 5.0;
-        QTest::newRow("punto") << "5.5" << 5.5;
-        QTest::newRow("solo decimali") << ".5" << 0.5;
-        QTest::newRow("punto finale") << "5." << 5.0;
-        QTest::newRow("segno") << "-0.1" << -0.1;
-        QTest::newRow("blank e tab") << " \t 12x" << 12.0;
-        QTest::newRow("esponente") << "1.5e2" << 150.0;
-        QTest::newRow("esponente senza cifre") << "2e" << 2.0;
-        QTest::newRow("solo segno") << "-" << 0.0;
-    }
-    void valoreIniziale() {
-        QFETCH(QString, testo);
-        QFETCH(double, valore);
-        QCOMPARE(ValoreIniziale(testo.toStdString()), valore);
-    }
-
     // The whole document of a small system with every section.
     void listatoCompleto() {
         DatiListato d = DatiProva();

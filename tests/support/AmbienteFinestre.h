@@ -17,6 +17,7 @@
 #include "archive/qt/ImpostazioniAggiornamento.h"
 #include "archive/qt/frmWait2.h"
 #include "checking/qt/FinestreSpoglio.h"
+#include "checking/qt/Form6.h"
 #include "development/qt/Form20.h"
 #include "platform/ApriDocumento.h"
 #include "platform/CartellaProgramma.h"
@@ -65,6 +66,7 @@ inline void AzzeraProgramma() {
     Percentuali() = RisultatiPercentuali{};
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
+    Form6::AzzeraInizializzazionePerTest();
     ControlloVersione::DelProgramma() = ControlloVersione();
     frmWait2::OsservatorePerTest() = {};
     ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);

@@ -4,10 +4,10 @@
 #include "ImmagineSchedina.h"
 #include "common/TestoNumeri.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Stampante.h"
-#include "platform/UpDown.h"
 #include "platform/Vb.h"
 #include "printing/GeometriaSchedina.h"
 #include "printing/ImpostazioniSchedina.h"
@@ -34,7 +34,7 @@ const QString TooltipContinua =
     QStringLiteral("stampa le schedine in modo continuo senza richiesta di inserimento");
 
 double Valore(const QLineEdit *c) {
-    return ValoreIniziale(c->text().toStdString());
+    return NumeroIniziale(c->text().toStdString());
 }
 
 QString TestoNumero(double v) {
@@ -119,11 +119,10 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
         PosizionaTwips(c, 2880, r.alto, 732, 380);
         c->installEventFilter(this);
         *r.membro = c;
-        auto *s = new UpDown(this);
-        s->setObjectName(QString::fromLatin1(r.spinner));
+        auto *s = new FrecceSpin(QString::fromLatin1(r.spinner), this);
         PosizionaTwips(s, 3600, r.alto, 255, 405);
-        connect(s, &UpDown::Su, this, [this, c] { PassoLayout(c, 0.1); });
-        connect(s, &UpDown::Giu, this, [this, c] { PassoLayout(c, -0.1); });
+        connect(s, &FrecceSpin::premuta, this,
+                [this, c](bool su) { PassoLayout(c, su ? 0.1 : -0.1); });
         connect(c, &QLineEdit::textChanged, this, &Form11::AggiornaAnteprima);
     }
     PosizionaTwips(Etichetta(this, QStringLiteral("Label12"),
@@ -143,8 +142,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     SchedeDA_ = new QLineEdit(this);
     SchedeDA_->setObjectName(QStringLiteral("SchedeDA"));
     PosizionaTwips(SchedeDA_, 2160, 3960, 732, 405);
-    auto *updown1 = new UpDown(this);
-    updown1->setObjectName(QStringLiteral("UpDown1"));
+    auto *updown1 = new FrecceSpin(QStringLiteral("UpDown1"), this);
     PosizionaTwips(updown1, 2880, 3960, 255, 405);
     UpDown1_ = updown1;
     PosizionaTwips(Etichetta(this, QStringLiteral("Label7"), QStringLiteral("a"), 9), 3240, 3960,
@@ -152,8 +150,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     SchedeA_ = new QLineEdit(this);
     SchedeA_->setObjectName(QStringLiteral("SchedeA"));
     PosizionaTwips(SchedeA_, 3360, 3960, 732, 405);
-    auto *updown2 = new UpDown(this);
-    updown2->setObjectName(QStringLiteral("UpDown2"));
+    auto *updown2 = new FrecceSpin(QStringLiteral("UpDown2"), this);
     PosizionaTwips(updown2, 4080, 3960, 255, 405);
     UpDown2_ = updown2;
     for (QLineEdit *c : {SchedeDA_, SchedeA_}) {
@@ -235,23 +232,25 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
 
     connect(SchedeDA_, &QLineEdit::textChanged, this, &Form11::SchedeDA_Change);
     connect(SchedeA_, &QLineEdit::textChanged, this, &Form11::SchedeA_Change);
-    connect(updown1, &UpDown::Giu, this, [this] {
-        SchedeDA_->setText(TestoNumero(Valore(SchedeDA_) - 1));
-        if (Valore(SchedeDA_) < 1) SchedeDA_->setText(QStringLiteral("1"));
+    connect(updown1, &FrecceSpin::premuta, this, [this](bool su) {
+        if (su) {
+            SchedeDA_->setText(TestoNumero(Valore(SchedeDA_) + 1));
+            if (Valore(SchedeA_) < Valore(SchedeDA_)) SchedeDA_->setText(SchedeA_->text());
+        } else {
+            SchedeDA_->setText(TestoNumero(Valore(SchedeDA_) - 1));
+            if (Valore(SchedeDA_) < 1) SchedeDA_->setText(QStringLiteral("1"));
+        }
     });
-    connect(updown1, &UpDown::Su, this, [this] {
-        SchedeDA_->setText(TestoNumero(Valore(SchedeDA_) + 1));
-        if (Valore(SchedeA_) < Valore(SchedeDA_)) SchedeDA_->setText(SchedeA_->text());
-    });
-    connect(updown2, &UpDown::Giu, this, [this] {
-        SchedeA_->setText(TestoNumero(Valore(SchedeA_) - 1));
-        if (Valore(SchedeDA_) > Valore(SchedeA_)) SchedeA_->setText(SchedeDA_->text());
-    });
-    connect(updown2, &UpDown::Su, this, [this] {
-        SchedeA_->setText(TestoNumero(Valore(SchedeA_) + 1));
-        const qint64 righe = Principale()->RigheGriglia();
-        if (Valore(SchedeA_) > static_cast<double>(righe))
-            SchedeA_->setText(QString::number(righe));
+    connect(updown2, &FrecceSpin::premuta, this, [this](bool su) {
+        if (su) {
+            SchedeA_->setText(TestoNumero(Valore(SchedeA_) + 1));
+            const qint64 righe = Principale()->RigheGriglia();
+            if (Valore(SchedeA_) > static_cast<double>(righe))
+                SchedeA_->setText(QString::number(righe));
+        } else {
+            SchedeA_->setText(TestoNumero(Valore(SchedeA_) - 1));
+            if (Valore(SchedeDA_) > Valore(SchedeA_)) SchedeA_->setText(SchedeDA_->text());
+        }
     });
 }
 
