@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -30,6 +31,29 @@ void Metti(std::vector<Estrazione> &v, int pos, int w, int n) {
     v[static_cast<std::size_t>(pos - 1)].ImpostaNumero(w, 1, static_cast<std::uint8_t>(n));
 }
 constexpr int Bari = 1, Roma = 8, Venezia = 10, Nazionale = 11;
+
+// Five draws of filler numbers 50..89 with a few marks: Bari holds 2 in draw 1, 1 and 4 and
+// 5 in draw 3; Venezia 4 in draw 2; Nazionale 3 in draw 3 and no value in draw 1; Roma a 0
+// in draw 4.
+ArchivioInMemoria Segnato() {
+    ArchivioInMemoria a;
+    for (int i = 1; i <= 5; ++i) {
+        a.AggiungiEstrazione(i * 10);
+        for (int w = 1; w <= 11; ++w)
+            for (int k = 1; k <= 5; ++k)
+                a.ImpostaNumero(i, w, k, 50 + (i * 7 + w * 3 + k) % 40);
+    }
+    for (int k = 1; k <= 5; ++k)
+        a.ImpostaNumero(1, Nazionale, k, -1);
+    a.ImpostaNumero(1, Bari, 1, 2);
+    a.ImpostaNumero(3, Bari, 1, 1);
+    a.ImpostaNumero(3, Bari, 2, 4);
+    a.ImpostaNumero(3, Bari, 3, 5);
+    a.ImpostaNumero(2, Venezia, 4, 4);
+    a.ImpostaNumero(3, Nazionale, 2, 3);
+    a.ImpostaNumero(4, Roma, 5, 0);
+    return a;
+}
 
 } // namespace
 
@@ -89,9 +113,14 @@ class TestRitardiFrequenze : public QObject {
         std::array<int, 91> rit{}, frq{};
         QVERIFY(CalcolaRitardi(Archivio(501), Roma, 500, rit));
         QCOMPARE(rit[1], 501);
+        // The first draw step finds no draw: every delay has had its 1 added.
         rit.fill(7);
         QVERIFY(!CalcolaRitardi(Archivio(500), Roma, 500, rit));
-        QCOMPARE(rit, (std::array<int, 91>{}));
+        std::array<int, 91> uno{};
+        std::fill(uno.begin() + 1, uno.end(), 1);
+        QCOMPARE(rit, uno);
+        QVERIFY(!CalcolaFrequenze(Archivio(500), Roma, 500, frq));
+        QCOMPARE(frq, (std::array<int, 91>{}));
         QVERIFY(!CalcolaFrequenze(Archivio(10), Bari, -1, frq));
         QVERIFY(CalcolaFrequenze(Archivio(10), Bari, 0, frq));
         QCOMPARE(std::accumulate(frq.begin(), frq.end(), 0), 5);
@@ -104,6 +133,49 @@ class TestRitardiFrequenze : public QObject {
         QCOMPARE(frq, (std::array<int, 91>{}));
         QVERIFY(CalcolaRitardi(Archivio(5), 13, 500, rit));
         QCOMPARE(rit, (std::array<int, 91>{}));
+    }
+
+    // As of a draw of the archive: the window is the N + 1 draws up to position U.
+    void finestraAllaEstrazione_data() {
+        QTest::addColumn<int>("ruota");
+        QTest::addColumn<int>("U");
+        QTest::addColumn<int>("N");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("ritardo");
+        QTest::addColumn<int>("frequenza");
+        QTest::addColumn<bool>("riuscito");
+        QTest::newRow("W=3, nell'ultima") << Bari << 3 << 2 << 1 << 0 << 1 << true;
+        QTest::newRow("W=3, solo nella prima") << Bari << 3 << 2 << 2 << 2 << 1 << true;
+        QTest::newRow("W=3, mai") << Bari << 3 << 2 << 3 << 3 << 0 << true;
+        QTest::newRow("N=0, nell'estrazione") << Bari << 3 << 0 << 1 << 0 << 1 << true;
+        QTest::newRow("N=0, altrove") << Bari << 3 << 0 << 2 << 1 << 0 << true;
+        QTest::newRow("tutte, solo Nazionale") << TutteLeRuote << 3 << 2 << 3 << 30 << 0 << true;
+        QTest::newRow("tutte, Venezia in mezzo") << TutteLeRuote << 3 << 2 << 4 << 1 << 2 << true;
+        QTest::newRow("tutte, solo Bari nell'ultima")
+            << TutteLeRuote << 3 << 2 << 5 << 27 << 1 << true;
+        QTest::newRow("uno 0 nell'elemento 0") << Roma << 5 << 4 << 0 << 0 << 1 << true;
+        QTest::newRow("finestra corta") << Bari << 3 << 3 << 1 << 1 << 0 << false;
+        QTest::newRow("nessuna estrazione") << Bari << 0 << 0 << 1 << 0 << 0 << false;
+        QTest::newRow("Nazionale senza valore") << Nazionale << 3 << 2 << 1 << 1 << 0 << false;
+        QTest::newRow("Nazionale con valore") << Nazionale << 3 << 1 << 3 << 0 << 1 << true;
+        QTest::newRow("nessuna ruota") << 0 << 3 << 2 << 1 << 0 << 0 << true;
+    }
+    void finestraAllaEstrazione() {
+        QFETCH(int, ruota);
+        QFETCH(int, U);
+        QFETCH(int, N);
+        QFETCH(int, numero);
+        QFETCH(int, ritardo);
+        QFETCH(int, frequenza);
+        QFETCH(bool, riuscito);
+        const ArchivioInMemoria a = Segnato();
+        std::array<int, 91> rit{}, frq{};
+        rit.fill(9);
+        frq.fill(9);
+        QCOMPARE(ElaboraRitardi(a, U, N, ruota, rit), riuscito);
+        QCOMPARE(ElaboraFrequenze(a, U, N, ruota, frq), riuscito);
+        QCOMPARE(rit[static_cast<std::size_t>(numero)], ritardo);
+        QCOMPARE(frq[static_cast<std::size_t>(numero)], frequenza);
     }
 
     // An empty field stops the count there; what was counted stays.
