@@ -4,6 +4,7 @@
 #include "common/TestoNumeri.h"
 #include "common/Valuta.h"
 #include "conditions/RitardiFrequenze.h"
+#include "conditions/RitardiFrequenzeScorrevoli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,102 +14,6 @@ namespace {
 // Runtime errors the analysis can meet, as the user reads them.
 constexpr const char *ErroreNessunaEstrazione = "Nessun record corrente.";
 constexpr const char *ErroreNumeroMancante = "Utilizzo non valido di Null";
-
-// The delays and frequencies as of draw U for U = u0, u0 + 1, ...: per wheel the last
-// position each number came out, and the counts of the frequency window, each moved on by one
-// draw per step. Gives exactly what the plain walk gives when its window is complete and
-// every field in it has a value; reports the window failed otherwise.
-class RitardiFrequenzeScorrevoli {
-  public:
-    RitardiFrequenzeScorrevoli(const ArchivioInMemoria &archivio, int ruota)
-        : archivio_(archivio), prima_(ruota == TutteLeRuote ? 1 : ruota),
-          ultima_(ruota == TutteLeRuote ? 10 : ruota),
-          mancanti_(static_cast<std::size_t>(archivio.Numero()) + 1) {
-        // mancanti_[pos]: draws up to pos with a field of the wheels looked at without value.
-        for (std::int64_t pos = 1; pos <= archivio.Numero(); ++pos) {
-            bool manca = false;
-            for (int w = prima_; w <= ultima_; ++w)
-                for (int p = 1; p <= 5; ++p)
-                    manca = manca || archivio.Numero(pos, w, p) == ArchivioInMemoria::NumeroAssente;
-            mancanti_[static_cast<std::size_t>(pos)] =
-                mancanti_[static_cast<std::size_t>(pos - 1)] + (manca ? 1 : 0);
-        }
-    }
-
-    // Moves to the window ending at U: the first call sets it up, later calls step by one.
-    void Vai(std::int64_t U) {
-        if (!U_) {
-            for (std::int64_t pos = std::max<std::int64_t>(1, U - ColonneRitardiAnalisi); pos <= U;
-                 ++pos)
-                Vista(pos);
-            for (std::int64_t pos = std::max<std::int64_t>(1, U - ColonneFrequenzeAnalisi);
-                 pos <= U; ++pos)
-                Conta(pos, +1);
-        } else {
-            Vista(U);
-            Conta(U, +1);
-            Conta(U - ColonneFrequenzeAnalisi - 1, -1);
-        }
-        U_ = U;
-    }
-
-    bool Ritardi(std::array<int, 91> &lista) const {
-        if (!Completa(ColonneRitardiAnalisi)) return false;
-        constexpr int W = ColonneRitardiAnalisi + 1;
-        const std::int64_t inizio = *U_ - ColonneRitardiAnalisi;
-        lista[0] = 0;
-        for (std::size_t n = 1; n <= 90; ++n) {
-            // The walk carries each number's delay from wheel to wheel: what counts is the
-            // last wheel that drew it in the window, plus a window for every wheel after it.
-            int r = W * (ultima_ - prima_ + 1);
-            for (int w = ultima_; w >= prima_; --w) {
-                const std::int64_t vista = ultimaVista_[static_cast<std::size_t>(w)][n];
-                if (vista >= inizio) {
-                    r = static_cast<int>(*U_ - vista) + W * (ultima_ - w);
-                    break;
-                }
-            }
-            lista[n] = r;
-        }
-        return true;
-    }
-
-    bool Frequenze(std::array<int, 91> &lista) const {
-        if (!Completa(ColonneFrequenzeAnalisi)) return false;
-        lista = conteggi_;
-        return true;
-    }
-
-  private:
-    bool Completa(int N) const {
-        return *U_ >= N + 1 && mancanti_[static_cast<std::size_t>(*U_)] ==
-                                   mancanti_[static_cast<std::size_t>(*U_ - N - 1)];
-    }
-    bool Valida(std::int64_t pos) const { return pos >= 1 && pos <= archivio_.Numero(); }
-    void Vista(std::int64_t pos) {
-        if (!Valida(pos)) return;
-        for (int w = prima_; w <= ultima_; ++w)
-            for (int p = 1; p <= 5; ++p) {
-                const std::uint8_t x = archivio_.Numero(pos, w, p);
-                if (x <= 90) ultimaVista_[static_cast<std::size_t>(w)][x] = pos;
-            }
-    }
-    void Conta(std::int64_t pos, int segno) {
-        if (!Valida(pos)) return;
-        for (int w = prima_; w <= ultima_; ++w)
-            for (int p = 1; p <= 5; ++p) {
-                const std::uint8_t x = archivio_.Numero(pos, w, p);
-                if (x <= 90) conteggi_[x] += segno;
-            }
-    }
-
-    const ArchivioInMemoria &archivio_;
-    const int prima_, ultima_;
-    std::vector<std::int64_t> mancanti_;
-    std::array<std::array<std::int64_t, 91>, 11> ultimaVista_{};
-    std::array<int, 91> conteggi_{};
-    std::optional<std::int64_t> U_;
-};
 
 int MediaColonna(const std::array<int, 91> &lista, const ColonnaArchivio &c) {
     int somma = 0;
@@ -177,7 +82,8 @@ RisultatoAnalisi Analizza(const ArchivioInMemoria &archivio, int nEstrazioneDa, 
     std::vector<std::array<bool, 91>> aUscite(static_cast<std::size_t>(R) + 1);
     std::int64_t nSommaDistanze = 0;
     std::optional<RitardiFrequenzeScorrevoli> scorrevoli;
-    if (!letterale) scorrevoli.emplace(archivio, ruota);
+    if (!letterale)
+        scorrevoli.emplace(archivio, ruota, ColonneRitardiAnalisi, ColonneFrequenzeAnalisi);
     std::array<int, 91> aRitardi{}, aFrequenze{};
     std::optional<std::int64_t> ultimoCalcolo;
 

@@ -1,12 +1,17 @@
 #include "support/RegistroTest.h"
 
+#include "archive/EstrazioniIniziali.h"
 #include "common/Ruote.h"
 #include "conditions/RitardiFrequenze.h"
+#include "conditions/RitardiFrequenzeScorrevoli.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
+#include <random>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -53,6 +58,25 @@ ArchivioInMemoria Segnato() {
     a.ImpostaNumero(3, Nazionale, 2, 3);
     a.ImpostaNumero(4, Roma, 5, 0);
     return a;
+}
+
+// Steps the sliding lists through every U of the archive and compares them, at the U that
+// `confronta` picks, with the plain walk: the same success, and the same lists on success.
+template <typename Scelta>
+void ConfrontaScorrevoli(const ArchivioInMemoria &a, int ruota, int nRit, int nFrq,
+                         Scelta &&confronta) {
+    RitardiFrequenzeScorrevoli s(a, ruota, nRit, nFrq);
+    for (std::int64_t U = 0; U <= a.Numero(); ++U) {
+        s.Vai(U);
+        if (!confronta(U)) continue;
+        std::array<int, 91> veloce{}, lento{};
+        const bool ok = ElaboraRitardi(a, U, nRit, ruota, lento);
+        QCOMPARE(s.Ritardi(veloce), ok);
+        if (ok) QCOMPARE(veloce, lento);
+        const bool okF = ElaboraFrequenze(a, U, nFrq, ruota, lento);
+        QCOMPARE(s.Frequenze(veloce), okF);
+        if (okF) QCOMPARE(veloce, lento);
+    }
 }
 
 } // namespace
@@ -176,6 +200,52 @@ class TestRitardiFrequenze : public QObject {
         QCOMPARE(ElaboraFrequenze(a, U, N, ruota, frq), riuscito);
         QCOMPARE(rit[static_cast<std::size_t>(numero)], ritardo);
         QCOMPARE(frq[static_cast<std::size_t>(numero)], frequenza);
+    }
+
+    // Random draws with repeats, zeros and fields without value, small windows, every wheel
+    // setting and every U.
+    void scorrevoliCasuali() {
+        std::mt19937 caso(19);
+        ArchivioInMemoria a;
+        for (int i = 1; i <= 300; ++i) {
+            a.AggiungiEstrazione(i);
+            for (int w = 1; w <= 11; ++w)
+                for (int k = 1; k <= 5; ++k) {
+                    const int x = static_cast<int>(caso() % 1000);
+                    a.ImpostaNumero(i, w, k, x < 3 ? -1 : x < 6 ? 0 : x % 90 + 1);
+                }
+        }
+        for (int ruota = 0; ruota <= 13; ++ruota) {
+            ConfrontaScorrevoli(a, ruota, 20, 7, [](std::int64_t) { return true; });
+            ConfrontaScorrevoli(a, ruota, 0, 1, [](std::int64_t) { return true; });
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // The real archive with the analysis' windows, at a sample of U around the windows'
+    // first complete positions, where the Nazionale begins, and spread over the rest.
+    void scorrevoliArchivioReale() {
+        std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
+        if (!f) QSKIP("../shared/data/estrazioni.csv is not available");
+        std::stringstream testo;
+        testo << f.rdbuf();
+        const EstrazioniIniziali lette = LeggiEstrazioniIniziali(testo.str());
+        QVERIFY(lette.errore.empty());
+        const ArchivioInMemoria a = ArchivioInMemoria::DaEstrazioni(lette.estrazioni);
+        std::int64_t nazionale = 1;
+        while (a.Numero(nazionale, Nazionale, 1) == ArchivioInMemoria::NumeroAssente)
+            ++nazionale;
+        const auto vicino = [&](std::int64_t U, std::int64_t x) {
+            return U >= x - 3 && U <= x + 3;
+        };
+        for (int ruota : {Bari, Nazionale, TutteLeRuote}) {
+            ConfrontaScorrevoli(a, ruota, 500, 90, [&](std::int64_t U) {
+                return U % 97 == 0 || U <= 3 || vicino(U, 91) || vicino(U, 501) ||
+                       vicino(U, nazionale + 91) || vicino(U, nazionale + 501) ||
+                       U >= a.Numero() - 3;
+            });
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     // An empty field stops the count there; what was counted stays.
