@@ -1,14 +1,11 @@
 #include "support/RegistroTest.h"
 
-#include "archive/EstrazioniIniziali.h"
+#include "ArchivioReale.h"
 #include "common/Ruote.h"
 #include "conditions/AnalisiArchivio.h"
 #include "conditions/RitardiFrequenze.h"
 
 #include <QTest>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 constexpr int Bari = 1, Roma = 8, Venezia = 10, Nazionale = 11;
@@ -32,17 +29,6 @@ void Metti(ArchivioInMemoria &a, int pos, int ruota, Cinque n) {
 // A column whose smallest gap is g (0..20): gaps g, g+1, g+1, g+1.
 Cinque ConDistanza(int g) {
     return {1, g + 2, 2 * g + 4, 3 * g + 6, 4 * g + 8};
-}
-
-// The real archive, or nothing when the shared data folder is absent.
-std::optional<ArchivioInMemoria> ArchivioReale() {
-    std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
-    if (!f) return std::nullopt;
-    std::stringstream testo;
-    testo << f.rdbuf();
-    const EstrazioniIniziali lette = LeggiEstrazioniIniziali(testo.str());
-    if (!lette.errore.empty()) return std::nullopt;
-    return ArchivioInMemoria::DaEstrazioni(lette.estrazioni);
 }
 
 // The position of the first draw with a Nazionale wheel.

@@ -1,6 +1,6 @@
 #include "support/RegistroTest.h"
 
-#include "archive/EstrazioniIniziali.h"
+#include "ArchivioReale.h"
 #include "common/Ruote.h"
 #include "conditions/RitardiFrequenze.h"
 #include "conditions/RitardiFrequenzeScorrevoli.h"
@@ -8,10 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -225,13 +223,9 @@ class TestRitardiFrequenze : public QObject {
     // The real archive with the analysis' windows, at a sample of U around the windows'
     // first complete positions, where the Nazionale begins, and spread over the rest.
     void scorrevoliArchivioReale() {
-        std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
-        if (!f) QSKIP("../shared/data/estrazioni.csv is not available");
-        std::stringstream testo;
-        testo << f.rdbuf();
-        const EstrazioniIniziali lette = LeggiEstrazioniIniziali(testo.str());
-        QVERIFY(lette.errore.empty());
-        const ArchivioInMemoria a = ArchivioInMemoria::DaEstrazioni(lette.estrazioni);
+        const auto reale = ArchivioReale();
+        if (!reale) QSKIP("../shared/data/estrazioni.csv is not available");
+        const ArchivioInMemoria &a = *reale;
         std::int64_t nazionale = 1;
         while (a.Numero(nazionale, Nazionale, 1) == ArchivioInMemoria::NumeroAssente)
             ++nazionale;
