@@ -91,7 +91,7 @@ void Apri(benchmark::State &state) {
             byte, letto);
         std::fclose(f);
         if (!esito || letto.nCondizionate != state.range(0)) state.SkipWithError("lettura fallita");
-        benchmark::DoNotOptimize(letto.aCondizionate.Riga(1));
+        benchmark::DoNotOptimize(letto.aCondizionate.Riga(1).data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(byte) * state.iterations());
 }

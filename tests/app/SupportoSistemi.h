@@ -4,6 +4,7 @@
 #include "app/qt/ComandiSistema.h"
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
+#include "support/Controlli.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
@@ -51,7 +52,7 @@ struct Quadro {
         const AreaDiLavoro &a = Area();
         for (int n = 1; n <= 90; ++n)
             if (f->NumeroScelto(n)) q.scelti << n;
-        q.label2 = f->findChild<QLabel *>("Label2")->text();
+        q.label2 = Trova<QLabel>(f, "Label2")->text();
         for (int i = 1; i <= a.nPronostico; ++i)
             q.pronostico << a.aPronostico[i];
         for (qint64 r = 1; r <= f->RigheGriglia(); ++r)

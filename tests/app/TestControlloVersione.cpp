@@ -1,3 +1,4 @@
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 #include "support/ServerHttpProva.h"
 
@@ -143,18 +144,14 @@ class TestControlloVersione : public QObject {
         CartellaProgramma::ImpostaPerTest(programma_);
         CartellaProgramma::ImpostaInstallatiPerTest(installati_);
         QVERIFY(Scrivi(FirmaDigitale::FileChiaveEditore(), chiave_.Pubblica()));
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
+        AzzeraProgramma();
         server_.clear();
         richieste_.clear();
         avviati_.clear();
         terminazioni_ = 0;
     }
     void cleanup() {
-        Finestre::Scarica<Form1>();
-        ControlloVersione::DelProgramma() = ControlloVersione();
-        ArchivioDb::Chiudi();
-        MsgBox::AzzeraTest();
+        AzzeraProgramma();
         CartellaProgramma::ImpostaPerTest(QString());
         CartellaProgramma::ImpostaInstallatiPerTest(QString());
         cartella_.reset();

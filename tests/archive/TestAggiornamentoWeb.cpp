@@ -1,3 +1,4 @@
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 #include "support/ServerHttpProva.h"
 
@@ -240,12 +241,11 @@ class TestAggiornamentoWeb : public QObject {
     }
 
     void init() {
+        AzzeraProgramma();
         cartella = std::make_unique<QTemporaryDir>();
         CartellaProgramma::ImpostaPerTest(cartella->path());
         QString errore;
         QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
         ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(true);
         osservati.clear();
         frmWait2::OsservatorePerTest() = [this](const frmWait2 &w) {
@@ -253,11 +253,7 @@ class TestAggiornamentoWeb : public QObject {
         };
     }
     void cleanup() {
-        frmWait2::OsservatorePerTest() = nullptr;
-        ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);
-        MsgBox::AzzeraTest();
-        MsgBox::ImpostaModoTest(false);
-        ArchivioDb::Chiudi();
+        AzzeraProgramma();
         CartellaProgramma::ImpostaPerTest(QString());
     }
 

@@ -1,8 +1,8 @@
 // The draws shipped with the program and the first start that loads them.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
-#include "workspace/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "archive/EstrazioniIniziali.h"
 #include "archive/qt/ArchivioDb.h"
@@ -10,6 +10,7 @@
 #include "archive/qt/Form3.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QDate>
@@ -89,14 +90,13 @@ class TestEstrazioniIniziali : public QObject {
 
   private Q_SLOTS:
     void init() {
+        AzzeraProgramma();
         cartella = std::make_unique<QTemporaryDir>();
         PreparaAmbienteFinestre(cartella->filePath(QStringLiteral("programma")));
-        MsgBox::AzzeraTest();
     }
     void cleanup() {
-        Chiudi();
+        AzzeraProgramma();
         ImpostaEstrazioniInizialiPerTest(QString());
-        MsgBox::AzzeraTest();
     }
 
     // The shipped file itself, read on its own terms.
@@ -210,7 +210,7 @@ class TestEstrazioniIniziali : public QObject {
             QCOMPARE(tutte[i].id, std::int32_t(i + 1));
         Form3 *f3 = Finestre::Prendi<Form3>();
         f3->show();
-        QCOMPARE(f3->findChild<QLabel *>("Label19")->text(), QStringLiteral("N°  7247 su  7247"));
+        QCOMPARE(Trova<QLabel>(f3, "Label19")->text(), QStringLiteral("N°  7247 su  7247"));
 
         Chiudi();
         Avvia();

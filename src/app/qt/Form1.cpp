@@ -477,20 +477,21 @@ void Form1::VisualizzaGiocate() {
     ProgressBar1_->ImpostaMinimo(0);
     ProgressBar1_->ImpostaMassimo(static_cast<double>(m));
     if (m < 0 || m > fonte.Righe() || k > fonte.Posizioni()) {
-        errore = QStringLiteral("Indice non incluso nell'intervallo");
+        errore = QStringLiteral("Indice non compreso nell'intervallo");
     } else if (!griglia.Riserva(m, k)) {
         errore = QStringLiteral("Memoria esaurita");
     } else {
-        // The bar moves every 300 rows; the rows go over in blocks of that size.
-        constexpr std::int64_t Blocco = 300;
-        for (std::int64_t r = 1; r <= m; r += Blocco) {
-            const std::int64_t quante = std::min(Blocco, m - r + 1);
-            if (!griglia.AggiungiBlocco(fonte.Riga(r), quante, fonte.Posizioni(), k)) {
-                errore = QStringLiteral("Memoria esaurita");
-                break;
-            }
-            if (quante == Blocco) ProgressBar1_->ImpostaValore(static_cast<double>(r + Blocco - 1));
-        }
+        // The bar moves every 300 rows; the rows go over in runs of at most that many.
+        constexpr std::int64_t Passo = 300;
+        const bool copiate = fonte.VisitaTratti(
+            1, m, Passo, [&](const std::uint8_t *righe, std::int64_t prima, std::int64_t quante) {
+                if (!griglia.AggiungiBlocco(righe, quante, fonte.Posizioni(), k)) return false;
+                const std::int64_t ultima = prima + quante - 1;
+                if (ultima / Passo > (prima - 1) / Passo)
+                    ProgressBar1_->ImpostaValore(static_cast<double>(ultima / Passo * Passo));
+                return true;
+            });
+        if (!copiate) errore = QStringLiteral("Memoria esaurita");
     }
     modello_->FinisciRiscrittura();
     if (!errore.isEmpty()) {
