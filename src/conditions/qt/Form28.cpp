@@ -3,6 +3,7 @@
 #include "AccettazioneSchede.h"
 #include "ControlliSchede.h"
 #include "EditoriListeSchede.h"
+#include "Form29.h"
 #include "Preimpostazioni.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/TestoNumeri.h"
@@ -139,8 +140,6 @@ Form28::Form28() {
     connect(comandi[0], &QPushButton::clicked, this, &Form28::CliccaAccetta);
     connect(comandi[1], &QPushButton::clicked, this, &Form28::CliccaResetta);
     connect(comandi[2], &QPushButton::clicked, this, &Form28::CliccaSuggerisci);
-    // It hands over to the archive analysis window, which does not exist yet.
-    comandi[2]->setEnabled(false);
 
     text1_->lower();
     CollegaEditoriListe(*this);
@@ -164,7 +163,8 @@ void Form28::Mostra() {
             Finestre::Scarica<Form28>();
             QCoreApplication::processEvents();
             PreimpostaCondizioni();
-            // The archive analysis window is shown modally here.
+            // The archive analysis; after its results were applied, the sheets again.
+            if (Form29::Mostra()) continue;
         }
         return;
     }
