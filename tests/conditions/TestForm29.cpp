@@ -5,10 +5,11 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
+#include "CinquineLetterali.h"
+
 #include "app/qt/Form1.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/ArchivioIniziale.h"
-#include "conditions/FiltroCondizioniSemplice.h"
 #include "conditions/ParametriAnalisi.h"
 #include "conditions/RitardiFrequenze.h"
 #include "conditions/qt/Form28.h"
@@ -353,6 +354,9 @@ class TestForm29 : public QObject {
                 QCOMPARE(Trova<QTabWidget>(w, "SSTab1")->currentIndex(), 5);
                 ConfrontaConOracolo(w, o);
                 QVERIFY(MsgBox::Mostrati().isEmpty());
+                for (Qt::Key tasto : {Qt::Key_Escape, Qt::Key_Return})
+                    QTest::keyClick(w, tasto);
+                QVERIFY(w->isVisible());
                 CliccaConMouse(w, "axButton1");
             },
             [&](QWidget *w) {
@@ -418,17 +422,7 @@ class TestForm29 : public QObject {
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(a.nNumeriColonna, k);
 
-        std::vector<std::array<std::uint8_t, 5>> oracolo;
-        std::array<std::uint8_t, 5> I{}, colonna{};
-        for (I[0] = 1; I[0] <= 11; ++I[0])
-            for (I[1] = static_cast<std::uint8_t>(I[0] + 1); I[1] <= 12; ++I[1])
-                for (I[2] = static_cast<std::uint8_t>(I[1] + 1); I[2] <= 13; ++I[2])
-                    for (I[3] = static_cast<std::uint8_t>(I[2] + 1); I[3] <= 14; ++I[3])
-                        for (I[4] = static_cast<std::uint8_t>(I[3] + 1); I[4] <= 15; ++I[4])
-                            if (VerificaCondizioniSemplice(c, a.aPronostico, a.aFisse, a.aRitardi,
-                                                           a.aFrequenze, k, I.data(),
-                                                           colonna.data()))
-                                oracolo.push_back(colonna);
+        const std::vector<std::array<std::uint8_t, 5>> oracolo = CinquineLetterali(a);
         QCOMPARE(a.nCondizionate, static_cast<std::int64_t>(oracolo.size()));
         QVERIFY2(!oracolo.empty() && oracolo.size() < 3003, "the sheets must keep some columns");
         for (std::size_t r = 0; r < oracolo.size(); ++r)

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
 class QToolButton;
 
 // A right-aligned number box driven by its row of the box rules. Its length limits only what
@@ -51,3 +54,11 @@ class FrecceSpin : public QWidget {
 
 // A check box drawn as a push button that stays pressed while ticked.
 QPushButton *CreaSpunta(QWidget *genitore, const QString &nome, const QString &testo);
+
+// A plain-text label and a frame, placed.
+QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a);
+QGroupBox *Cornice(QWidget *genitore, const QString &titolo, int x, int y, int l, int a);
+
+// Enter and Esc, which would close a dialog by default, are taken and do nothing: the
+// condition windows are left only through their buttons. True when the key was taken.
+bool IgnoraInvioEsc(QKeyEvent *evento);

@@ -43,19 +43,6 @@ QString Testo(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a) {
-    auto *e = new QLabel(testo, genitore);
-    e->setTextFormat(Qt::PlainText);
-    e->setGeometry(x, y, l, a);
-    return e;
-}
-
-QGroupBox *Cornice(QWidget *genitore, const QString &titolo, int x, int y, int l, int a) {
-    auto *c = new QGroupBox(titolo, genitore);
-    c->setGeometry(x, y, l, a);
-    return c;
-}
-
 QPushButton *Pulsante(QWidget *genitore, const QString &nome, const QString &testo, int x, int y,
                       int l, int a) {
     auto *b = new QPushButton(testo, genitore);
@@ -619,15 +606,7 @@ void Form28::closeEvent(QCloseEvent *evento) {
 }
 
 void Form28::keyPressEvent(QKeyEvent *evento) {
-    switch (evento->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        evento->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
-    }
+    if (!IgnoraInvioEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 // --- the three buttons ---

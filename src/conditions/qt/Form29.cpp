@@ -47,19 +47,6 @@ QString NomeIndice(const QString &nome, int i) {
     return nome + QLatin1Char('_') + QString::number(i);
 }
 
-QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a) {
-    auto *e = new QLabel(testo, genitore);
-    e->setTextFormat(Qt::PlainText);
-    e->setGeometry(x, y, l, a);
-    return e;
-}
-
-QGroupBox *Cornice(QWidget *genitore, const QString &titolo, int x, int y, int l, int a) {
-    auto *c = new QGroupBox(titolo, genitore);
-    c->setGeometry(x, y, l, a);
-    return c;
-}
-
 // The hourglass over the whole program while the analysis runs.
 struct Clessidra {
     Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -346,15 +333,7 @@ void Form29::CliccaChiudi() {
 
 // Enter and Esc do nothing: the window is left by its two buttons or its close box.
 void Form29::keyPressEvent(QKeyEvent *evento) {
-    switch (evento->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        evento->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
-    }
+    if (!IgnoraInvioEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 bool Form29::Mostra() {
