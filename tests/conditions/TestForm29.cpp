@@ -190,7 +190,8 @@ class TestForm29 : public QObject {
         QCOMPARE(Trova<QPushButton>(f, "axButton2")->text(), QStringLiteral("Chiudi finestra"));
 
         // Display only.
-        QVERIFY(!Trova<QComboBox>(f, "Combo1")->isEnabled());
+        QVERIFY(Trova<QComboBox>(f, "Combo1")->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(Trova<QComboBox>(f, "Combo10")->focusPolicy(), Qt::NoFocus);
         QVERIFY(Trova<QLineEdit>(f, "txtSomma_0")->isReadOnly());
         QVERIFY(Trova<QLineEdit>(f, "Text2")->isReadOnly());
         QVERIFY(!Trova<QPushButton>(f, "Check1_0")->isEnabled());

@@ -24,9 +24,9 @@
 #include <QTabWidget>
 
 namespace {
-constexpr int Larghezza = 620;
+constexpr int Larghezza = 964; // the ten tabs in one row
 constexpr int Altezza = 470;
-constexpr int LarghezzaPagina = 596;
+constexpr int LarghezzaPagina = Larghezza - 24;
 constexpr std::uint32_t ColoreBlu = 0x00FF0000;
 
 // The tab whose help text differs from the conditions window's sheet of the same measure.
@@ -204,7 +204,7 @@ Form29::Form29() {
         b->setAutoDefault(false);
         b->setFont(carattere);
         b->setPalette(testoBlu);
-        b->setGeometry(90 + 240 * i, 422, 210, 38);
+        b->setGeometry(Larghezza / 2 - 230 + 250 * i, 422, 210, 38);
         connect(b, &QPushButton::clicked, this,
                 i == 0 ? &Form29::CliccaImposta : &Form29::CliccaChiudi);
     }
@@ -237,7 +237,9 @@ QComboBox *Form29::Combo(QWidget *genitore, const QString &nome, int primo, int 
     c->setObjectName(nome);
     for (int v = primo; v <= ultimo; ++v)
         c->addItem(QString::number(v));
-    c->setEnabled(false);
+    // Display only, yet readable: it takes neither clicks nor the focus.
+    c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c->setFocusPolicy(Qt::NoFocus);
     c->setGeometry(x, y, 60, 24);
     return c;
 }
