@@ -6,6 +6,7 @@
 #include "conditions/ParametriAnalisi.h"
 #include "conditions/RitardiFrequenze.h"
 #include "conditions/StatoSchede.h"
+#include "platform/Clessidra.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordSet.h"
 #include "platform/Vb.h"
@@ -47,16 +48,6 @@ QString NomeIndice(const QString &nome, int i) {
     return nome + QLatin1Char('_') + QString::number(i);
 }
 
-// The hourglass over the whole program while the analysis runs.
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { Ripristina(); }
-    void Ripristina() {
-        if (attiva) QApplication::restoreOverrideCursor();
-        attiva = false;
-    }
-    bool attiva = true;
-};
 } // namespace
 
 Form29::Form29() {
@@ -176,9 +167,9 @@ Form29::Form29() {
     auto *updown = new FrecceSpin(QStringLiteral("UpDown10"), p);
     updown->setGeometry(498, 96, 16, 22);
     connect(txtPosizioni_, &QLineEdit::textChanged, this, &Form29::MostraPosizione);
-    connect(updown, &FrecceSpin::premuta, this, [this](Freccia f) {
-        txtPosizioni_->setText(QString::fromStdString(
-            PassoPosizione(txtPosizioni_->text().toStdString(), f == Freccia::Su)));
+    connect(updown, &FrecceSpin::premuta, this, [this](bool su) {
+        txtPosizioni_->setText(
+            QString::fromStdString(PassoPosizione(txtPosizioni_->text().toStdString(), su)));
     });
 
     // " Punti su colonne"
@@ -256,26 +247,25 @@ QLineEdit *Form29::Casella(QWidget *genitore, const QString &nome, const QString
 
 void Form29::Form_Load() {
     AreaDiLavoro &a = Area();
-    Clessidra clessidra;
-    const int ruota = RuotaSelezionata();
     QString errore;
-    if (ruota >= 1 && ruota <= 12) {
-        try {
-            const ArchivioInMemoria archivio = ArchivioDb::EstrazioniInMemoria();
-            risultato_ = AnalizzaArchivio(archivio, a.nEstrazioneDa, a.nEstrazioneA, ruota);
-            errore = QString::fromStdString(risultato_.errore);
-        } catch (const ErroreDatabase &e) {
-            risultato_ = AnalizzaArchivio(ArchivioInMemoria(), 0, 0, 0);
-            errore = e.Descrizione();
+    {
+        const Clessidra clessidra;
+        const int ruota = RuotaSelezionata();
+        risultato_ = AnalizzaArchivio(ArchivioInMemoria(), 0, 0, 0); // the load values
+        if (ruota >= 1 && ruota <= 12) {
+            try {
+                const ArchivioInMemoria archivio = ArchivioDb::EstrazioniInMemoria();
+                risultato_ = AnalizzaArchivio(archivio, a.nEstrazioneDa, a.nEstrazioneA, ruota);
+                errore = QString::fromStdString(risultato_.errore);
+            } catch (const ErroreDatabase &e) {
+                errore = e.Descrizione();
+            }
         }
-    } else {
-        risultato_ = AnalizzaArchivio(ArchivioInMemoria(), 0, 0, 0);
+        if (risultato_.nContatore) a.nContatore = *risultato_.nContatore;
+        if (risultato_.aRitardi) a.aRitardi = *risultato_.aRitardi;
+        if (risultato_.aFrequenze) a.aFrequenze = *risultato_.aFrequenze;
+        MostraRisultato();
     }
-    if (risultato_.nContatore) a.nContatore = *risultato_.nContatore;
-    if (risultato_.aRitardi) a.aRitardi = *risultato_.aRitardi;
-    if (risultato_.aFrequenze) a.aFrequenze = *risultato_.aFrequenze;
-    MostraRisultato();
-    clessidra.Ripristina();
 
     // Draws whose delay or frequency window did not exist are told once, not once a column.
     if (risultato_.calcoliFalliti > 0)
