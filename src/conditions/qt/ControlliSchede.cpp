@@ -84,6 +84,10 @@ QPushButton *CreaSpunta(QWidget *genitore, const QString &nome, const QString &t
     return b;
 }
 
+QString NomeIndice(const QString &nome, int i) {
+    return nome + QLatin1Char('_') + QString::number(i);
+}
+
 QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a) {
     auto *e = new QLabel(testo, genitore);
     e->setTextFormat(Qt::PlainText);

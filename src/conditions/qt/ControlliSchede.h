@@ -37,6 +37,9 @@ class CasellaNumero : public QLineEdit {
 // A check box drawn as a push button that stays pressed while ticked.
 QPushButton *CreaSpunta(QWidget *genitore, const QString &nome, const QString &testo);
 
+// The objectName of element i of a control array: "Check18_12".
+QString NomeIndice(const QString &nome, int i);
+
 // A plain-text label and a frame, placed.
 QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a);
 QGroupBox *Cornice(QWidget *genitore, const QString &titolo, int x, int y, int l, int a);

@@ -52,9 +52,6 @@ QPushButton *Pulsante(QWidget *genitore, const QString &nome, const QString &tes
     return b;
 }
 
-QString NomeIndice(const QString &nome, int i) {
-    return nome + QLatin1Char('_') + QString::number(i);
-}
 } // namespace
 
 Form28::Form28() {

@@ -43,11 +43,6 @@ constexpr const char *AiutoPosizioni =
 constexpr const char *ControlloArchivio =
     "Controllare che l'archivio sia presente nella cartella di installazione del programma e che "
     "contenga almeno 1 sestina vincente.";
-
-QString NomeIndice(const QString &nome, int i) {
-    return nome + QLatin1Char('_') + QString::number(i);
-}
-
 } // namespace
 
 Form29::Form29() {
