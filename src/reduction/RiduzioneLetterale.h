@@ -1,0 +1,15 @@
+#pragma once
+// The guarantee reductions written step by step as the program always ran them: a table of
+// flags per number rebuilt for every column examined, kept columns scanned in order, and,
+// for the accurate reduction, every score recomputed over the whole open list at every pass.
+// They are the reference that RiduciSemplice and RiduciAccurato must match on every input,
+// progress calls included; tests and benchmarks use them, the program does not.
+#include "RiduzioneGaranzia.h"
+
+EsitoRiduzione RiduciSempliceLetterale(const TabellaColonne &aCondizionate,
+                                       std::int64_t nCondizionate, int k, int q,
+                                       TabellaColonne &aRidotte, ProgressoRiduzione &progresso);
+
+EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
+                                       std::int64_t nCondizionate, int k, int q,
+                                       TabellaColonne &aRidotte, ProgressoRiduzione &progresso);
