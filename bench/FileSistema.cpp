@@ -1,6 +1,6 @@
 // Saving and opening a large system: N developed columns of 6 plus their listing (N grid
 // rows), through files on disk, against a plain line-by-line reader with a string per line.
-#include "app/FileSistema.h"
+#include "workspace/FileSistema.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,7 +91,7 @@ void Apri(benchmark::State &state) {
             byte, letto);
         std::fclose(f);
         if (!esito || letto.nCondizionate != state.range(0)) state.SkipWithError("lettura fallita");
-        benchmark::DoNotOptimize(letto.aCondizionate.Riga(1));
+        benchmark::DoNotOptimize(letto.aCondizionate.Riga(1).data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(byte) * state.iterations());
 }

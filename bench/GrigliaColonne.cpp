@@ -1,7 +1,7 @@
 // Listing developed columns into the columns grid: 20,000,000 columns of 10 numbers into the
 // compact row store, against the plain listing that builds a text per row; then the rows a
 // grid scrolled to its end shows.
-#include "app/GrigliaColonne.h"
+#include "workspace/GrigliaColonne.h"
 #include "common/TabellaColonne.h"
 #include "common/TestoColonna.h"
 
@@ -55,11 +55,12 @@ void BM_ElencoNellaGriglia(benchmark::State &stato) {
         GrigliaColonne g;
         g.Riserva(m, K);
         std::int64_t barra = 0;
-        for (std::int64_t r = 1; r <= m; r += 300) {
-            const std::int64_t quante = std::min<std::int64_t>(300, m - r + 1);
-            g.AggiungiBlocco(t.Riga(r), quante, t.Posizioni(), K);
-            barra = r + quante - 1;
-        }
+        t.VisitaTratti(1, m, 300,
+                       [&](const std::uint8_t *righe, std::int64_t prima, std::int64_t quante) {
+                           g.AggiungiBlocco(righe, quante, t.Posizioni(), K);
+                           barra = prima + quante - 1;
+                           return true;
+                       });
         benchmark::DoNotOptimize(barra);
         memoria = g.MemoriaUsata();
     }
@@ -77,7 +78,7 @@ void BM_ElencoTestoPerRiga(benchmark::State &stato) {
         std::vector<std::string> righe;
         righe.reserve(static_cast<std::size_t>(m));
         for (std::int64_t r = 1; r <= m; ++r)
-            righe.push_back(TestoColonna(t.Riga(r), K));
+            righe.push_back(TestoColonna(t.Riga(r).data(), K));
         benchmark::DoNotOptimize(righe.data());
     }
     stato.SetItemsProcessed(stato.iterations() * m);
@@ -90,7 +91,7 @@ void BM_UltimeRighe(benchmark::State &stato) {
     GrigliaColonne g;
     g.Riserva(Righe, K);
     for (std::int64_t r = 1; r <= Righe; ++r)
-        g.AggiungiNumeri(t.Riga(r), K);
+        g.AggiungiNumeri(t.Riga(r).data(), K);
     std::string testo;
     for (auto _ : stato) {
         for (std::int64_t r = Righe - 25; r < Righe; ++r) {

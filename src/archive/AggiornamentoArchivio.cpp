@@ -15,6 +15,14 @@ AnniAggiornamento AnniDaAggiornare(const std::optional<Estrazione> &ultima, int 
     return a;
 }
 
+std::int32_t IdSuccessivo(std::int32_t ultimoId) {
+    if (ultimoId < 0 || ultimoId >= IdMassimoEstrazione)
+        throw ErroreAggiornamento("Il numero d'ordine " + std::to_string(ultimoId) +
+                                  " dell'ultima estrazione è il massimo ammesso: non si possono "
+                                  "aggiungere altre estrazioni.");
+    return ultimoId + 1;
+}
+
 std::string IndirizzoPagina(const std::string &base, int anno) {
     return base + "/risultati/archivio-lotto-" + std::to_string(anno);
 }
@@ -35,7 +43,7 @@ EsitoFusione FondiEstrazioni(const std::vector<Estrazione> &stagingDiscendente,
                 return esito;
             }
             Estrazione nuova = s;
-            nuova.id = ultimoId + 1;
+            nuova.id = IdSuccessivo(ultimoId);
             deposito.Aggiungi(nuova);
             ultimoId = nuova.id;
             ++esito.aggiunte;

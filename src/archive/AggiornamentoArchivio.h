@@ -36,6 +36,10 @@ AnniAggiornamento AnniDaAggiornare(const std::optional<Estrazione> &ultima, int 
 std::string IndirizzoPagina(const std::string &base, int anno);
 std::string IndirizzoEsportazione(const std::string &base, int anno);
 
+// The id after `ultimoId`; throws ErroreAggiornamento when ultimoId is already the largest
+// id a draw may have (or is out of range).
+std::int32_t IdSuccessivo(std::int32_t ultimoId);
+
 // What the merge needs of the archive.
 class DepositoFusione {
   public:

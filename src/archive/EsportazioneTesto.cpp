@@ -61,9 +61,9 @@ std::vector<std::string> RigheEsportazione(std::string_view testo) {
     std::vector<std::string> righe;
     std::size_t inizio = 0;
     for (std::size_t i = 0; i < testo.size(); ++i) {
-        if (testo[i] != '\r') continue;
+        if (testo[i] != '\r' && testo[i] != '\n') continue;
         righe.emplace_back(testo.substr(inizio, i - inizio));
-        if (i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
         inizio = i + 1;
     }
     if (inizio < testo.size()) righe.emplace_back(testo.substr(inizio));
@@ -148,7 +148,7 @@ std::vector<Estrazione> LeggiEsportazione(const std::vector<std::string> &righe,
             }
         }
         Estrazione e;
-        e.id = ++ultimoId;
+        e.id = ultimoId = IdSuccessivo(ultimoId);
         if (!LeggiDataEsportazione(token[0], e.data))
             throw ErroreAggiornamento(dove + ": \"" + token[0] + "\" non è una data.");
         for (std::size_t k = 0; k < numeri.size(); ++k) {
@@ -160,6 +160,15 @@ std::vector<Estrazione> LeggiEsportazione(const std::vector<std::string> &righe,
             e.numeri[k] = static_cast<std::uint8_t>(numeri[k]);
         }
         lette.push_back(e);
+    }
+    // Lines that should have been draws but gave none: a text the reading did not
+    // understand must not pass for a year with nothing new.
+    if (lette.empty() && anno > UltimoAnnoSenzaNazionale) {
+        const std::size_t contate = static_cast<std::size_t>(ContaRigheEsportazione(righe));
+        for (std::size_t n = 2; n < contate; ++n)
+            if (!SoloSpazi(RiduciSpazi(righe[n])) && (banner.empty() || righe[n] != banner))
+                throw ErroreAggiornamento("riga " + std::to_string(n + 1) +
+                                          " dell'archivio di testo: nessuna estrazione letta.");
     }
     return lette;
 }

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// The file's lines. A line ends with a carriage return, alone or followed by a line feed; a
-// lone line feed does not end a line (it stays in its text).
+// The file's lines. A line ends with a carriage return, a line feed, or the two together
+// (CR LF); web answers use any of them.
 std::vector<std::string> RigheEsportazione(std::string_view testo);
 
 // The counting pass: the lines before the first empty or all-blank line met once more than
@@ -35,6 +35,8 @@ bool LeggiDataEsportazione(std::string_view token, std::chrono::year_month_day &
 // Each draw gets the next id after `ultimoId`, in line order. For a year up to 2004 the
 // reading stops when the first draw line reaches the Nazionale numbers, and nothing is
 // read. Throws ErroreAggiornamento for a line with fewer than 56 tokens, a token that is
-// not a whole number or a date, or a number outside 1..90.
+// not a whole number or a date, a number outside 1..90, an id past IdMassimoEstrazione, or,
+// for a year after 2004, when no draw was read although the counting pass found lines past
+// the headings that are neither blank nor the banner.
 std::vector<Estrazione> LeggiEsportazione(const std::vector<std::string> &righe,
                                           std::string_view banner, int anno, std::int32_t ultimoId);

@@ -12,6 +12,10 @@ constexpr int CasellaEstrazione(int ruota0, int posizione) {
     return 5 * ruota0 + posizione - 1;
 }
 
+// Ids run from 1 to this: one below the largest 32-bit value, so the id after any valid
+// one still fits.
+constexpr std::int32_t IdMassimoEstrazione = 2147483646;
+
 struct Estrazione {
     // Number of the draw in the archive: ascending in the order draws were stored.
     std::int32_t id = 0;

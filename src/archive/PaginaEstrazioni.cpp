@@ -91,7 +91,11 @@ LeggiPaginaEstrazioni(const DocumentoPagina &documento, std::int32_t ultimoIdSta
                       const std::function<bool(std::chrono::year_month_day)> &esisteData) {
     std::vector<Estrazione> lette;
     std::int32_t id = ultimoIdStaging;
-    for (const auto &elemento : documento.PerClasse("lottoDraws")) {
+    const auto elementi = documento.PerClasse("lottoDraws");
+    if (elementi.size() > MassimoElementiPagina)
+        throw ErroreAggiornamento("La pagina contiene " + std::to_string(elementi.size()) +
+                                  " elementi di estrazione: non è una pagina delle estrazioni.");
+    for (const auto &elemento : elementi) {
         const auto strong = elemento->PerTag("strong");
         if (strong.empty()) continue;
         const std::string testoData = TestoDataEstrazione(strong.front()->Testo());
@@ -103,7 +107,7 @@ LeggiPaginaEstrazioni(const DocumentoPagina &documento, std::int32_t ultimoIdSta
 
         const auto righe = ConClasse(*elemento, "ul", "ballrow");
         if (righe.size() < static_cast<std::size_t>(NumeroRuote)) continue;
-        ++id;
+        id = IdSuccessivo(id);
         std::array<int, NumeriEstrazione> numeri{};
         bool completa = true;
         for (int w = 0; w < NumeroRuote && completa; ++w) {

@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
-// The page as the reader queries it (an HTML document in the program, a small tree in
-// tests). Lists are in document order.
+// The page as the reader queries it. Lists are in document order. The text and the
+// descendants of an element leave out any draw element nested in it and all it contains, so
+// each part of the page is looked at for one draw only and the reading stays linear in the
+// page's size however the draw elements nest.
 class ElementoPagina {
   public:
     virtual ~ElementoPagina() = default;
@@ -46,12 +48,17 @@ std::string TestoDataEstrazione(std::string_view testo);
 // are none. Values past 999 read as 999 (no Lotto number in any case).
 int LeggiNumeroPalla(std::string_view testo);
 
+// A year has at most about 160 draws: a page with more draw elements than this is no
+// page of draws, and reading it is refused rather than left to run long.
+constexpr std::size_t MassimoElementiPagina = 1000;
+
 // Reads the page's draws before the first one whose date `esisteData` finds stored (that
 // one and every later one are not read). An element without a strong or with a malformed
 // date is skipped; a draw with fewer than 11 rows is dropped; a draw with a row of other
 // than 5 balls is dropped after its id was taken, so the ids may have gaps. Ids follow
 // `ultimoIdStaging`. Throws ErroreAggiornamento for a date of the right shape that is no
-// date, or for a read draw with a number outside 1..90 (an empty ball reads as 0).
+// date, for a read draw with a number outside 1..90 (an empty ball reads as 0), for an id
+// past IdMassimoEstrazione, or for more than MassimoElementiPagina draw elements.
 std::vector<Estrazione>
 LeggiPaginaEstrazioni(const DocumentoPagina &documento, std::int32_t ultimoIdStaging,
                       const std::function<bool(std::chrono::year_month_day)> &esisteData);

@@ -7,15 +7,15 @@
 TabellaColonne::TabellaColonne(const TabellaColonne &altra)
     : capacita_(altra.capacita_), posizioni_(altra.posizioni_) {
     if (!Garantisci(altra.righe_)) throw std::bad_alloc();
-    const std::size_t byteBlocco =
-        static_cast<std::size_t>(RigheBlocco()) * static_cast<std::size_t>(posizioni_);
-    for (std::int64_t inizio = 0; inizio < altra.righe_; inizio += RigheBlocco()) {
-        const std::size_t b = static_cast<std::size_t>(inizio / RigheBlocco());
-        const std::int64_t righe = std::min(RigheBlocco(), altra.righe_ - inizio);
-        std::memcpy(blocchi_[b].get(), altra.blocchi_[b].get(),
-                    std::min(byteBlocco, static_cast<std::size_t>(righe) *
-                                             static_cast<std::size_t>(posizioni_)));
-    }
+    // Both tables share the block layout: one copy per block.
+    if (posizioni_ > 0)
+        altra.VisitaTratti(1, altra.righe_, RigheBloccoMax,
+                           [&](const std::uint8_t *righe, std::int64_t prima, std::int64_t quante) {
+                               std::memcpy(Cella(prima), righe,
+                                           static_cast<std::size_t>(quante) *
+                                               static_cast<std::size_t>(posizioni_));
+                               return true;
+                           });
     righe_ = altra.righe_;
 }
 
@@ -112,8 +112,7 @@ bool TabellaColonne::ImpostaRighe(std::int64_t righe) {
     if (righe < 0 || !Garantisci(righe)) return false;
     // New rows read zero; a block at a time.
     for (std::int64_t r = righe_ + 1; r <= righe && posizioni_ > 0;) {
-        const std::int64_t fineBlocco = ((r - 1) / RigheBlocco() + 1) * RigheBlocco();
-        const std::int64_t fine = std::min(righe, fineBlocco);
+        const std::int64_t fine = std::min(righe, FineBlocco(r));
         std::memset(Cella(r), 0,
                     static_cast<std::size_t>(fine - r + 1) * static_cast<std::size_t>(posizioni_));
         r = fine + 1;

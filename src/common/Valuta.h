@@ -1,6 +1,11 @@
 #pragma once
 // Money as a signed 64-bit count of 1/10,000 euro.
 #include <cstdint>
+// Qt's moc, which reads this header through the windows' headers, cannot parse the standard
+// library's concepts that <compare> brings in; it needs nothing from it.
+#ifndef Q_MOC_RUN
+#include <compare>
+#endif
 
 struct Valuta {
     std::int64_t decimillesimi = 0;

@@ -1,14 +1,15 @@
 #include "SviluppoCondizionato.h"
 
+#include "common/TestiPannelli.h"
 #include "common/TestoNumeri.h"
 
 namespace TestiSviluppo {
 std::string PannelloCondizionate(std::int64_t n) {
-    return "CONDIZIONATE: " + std::to_string(n);
+    return std::string(TestiPannelli::Condizionate) + std::to_string(n);
 }
 
 std::string PannelloCosto(Valuta costo) {
-    return "COSTO SISTEMA €: " + TestoSemplice(costo);
+    return std::string(TestiPannelli::CostoSistema) + TestoSemplice(costo);
 }
 
 std::string MemoriaEsaurita(std::int64_t n) {

@@ -50,8 +50,16 @@ std::string NomeTag(const GumboNode *n) {
     return nome;
 }
 
+bool HaClasse(const GumboNode *n, std::string_view classe) {
+    if (!EElemento(n)) return false;
+    const GumboAttribute *a = gumbo_get_attribute(&n->v.element.attributes, "class");
+    return a && ClasseContiene(a->value, classe);
+}
+
 // Visits the descendants of n in document order, without recursion (the tree may be deep).
-template <class F> void VisitaDiscendenti(const GumboNode *n, F &&visita) {
+// With a `confine` class, elements of that class are neither visited nor entered.
+template <class F>
+void VisitaDiscendenti(const GumboNode *n, F &&visita, std::string_view confine = {}) {
     std::vector<const GumboNode *> pila;
     auto impila = [&pila](const GumboNode *p) {
         if (p->type != GUMBO_NODE_DOCUMENT && !EElemento(p)) return;
@@ -63,6 +71,7 @@ template <class F> void VisitaDiscendenti(const GumboNode *n, F &&visita) {
     while (!pila.empty()) {
         const GumboNode *c = pila.back();
         pila.pop_back();
+        if (!confine.empty() && HaClasse(c, confine)) continue;
         visita(c);
         impila(c);
     }
@@ -125,20 +134,36 @@ std::string DocumentoHtml::Elemento::Attributo(std::string_view nome) const {
 }
 
 std::string DocumentoHtml::Elemento::Testo() const {
+    return Testo({});
+}
+
+std::string DocumentoHtml::Elemento::Testo(std::string_view confine) const {
     std::string testo;
-    VisitaDiscendenti(nodo_, [&](const GumboNode *c) {
-        if (c->type == GUMBO_NODE_TEXT || c->type == GUMBO_NODE_WHITESPACE ||
-            c->type == GUMBO_NODE_CDATA)
-            testo += c->v.text.text;
-    });
+    VisitaDiscendenti(
+        nodo_,
+        [&](const GumboNode *c) {
+            if (c->type == GUMBO_NODE_TEXT || c->type == GUMBO_NODE_WHITESPACE ||
+                c->type == GUMBO_NODE_CDATA)
+                testo += c->v.text.text;
+        },
+        confine);
     return testo;
 }
 
 std::vector<DocumentoHtml::Elemento> DocumentoHtml::Elemento::PerTag(std::string_view tag) const {
+    return PerTag(tag, {});
+}
+
+std::vector<DocumentoHtml::Elemento>
+DocumentoHtml::Elemento::PerTag(std::string_view tag, std::string_view confine) const {
     std::vector<Elemento> trovati;
-    VisitaDiscendenti(nodo_, [&](const GumboNode *c) {
-        if (EElemento(c) && UgualeSenzaMaiuscole(NomeTag(c), tag)) trovati.push_back(Elemento(c));
-    });
+    VisitaDiscendenti(
+        nodo_,
+        [&](const GumboNode *c) {
+            if (EElemento(c) && UgualeSenzaMaiuscole(NomeTag(c), tag))
+                trovati.push_back(Elemento(c));
+        },
+        confine);
     return trovati;
 }
 

@@ -21,6 +21,11 @@ class DocumentoHtml {
         std::string Testo() const;
         // Descendant elements (not the element itself), in document order.
         std::vector<Elemento> PerTag(std::string_view tag) const;
+        // The same two leaving out every descendant element whose class list holds
+        // `confine`, with all it contains: the part of the element that belongs to it and
+        // not to a nested element of its own kind.
+        std::string Testo(std::string_view confine) const;
+        std::vector<Elemento> PerTag(std::string_view tag, std::string_view confine) const;
         std::vector<Elemento> PerClasse(std::string_view classe) const;
 
       private:

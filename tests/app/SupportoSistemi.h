@@ -1,11 +1,12 @@
 #pragma once
 // A developed and reduced system set up through the main window, for the tests of the
 // commands that save, open and reset it, and a picture of everything those commands touch.
-#include "app/AreaDiLavoro.h"
 #include "app/qt/ComandiSistema.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
+#include "support/Controlli.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLabel>
 #include <QString>
@@ -51,7 +52,7 @@ struct Quadro {
         const AreaDiLavoro &a = Area();
         for (int n = 1; n <= 90; ++n)
             if (f->NumeroScelto(n)) q.scelti << n;
-        q.label2 = f->findChild<QLabel *>("Label2")->text();
+        q.label2 = Trova<QLabel>(f, "Label2")->text();
         for (int i = 1; i <= a.nPronostico; ++i)
             q.pronostico << a.aPronostico[i];
         for (qint64 r = 1; r <= f->RigheGriglia(); ++r)

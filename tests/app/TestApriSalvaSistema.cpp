@@ -1,10 +1,10 @@
 // "Apri", "Salva" and "Salva con nome" through the main window: the round trip of a whole
 // system, the dialogs and questions, and what a failure leaves alone.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
 #include "SupportoSistemi.h"
-#include "app/FileSistema.h"
 #include "app/qt/BarraProgresso.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
@@ -12,6 +12,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/FileSistema.h"
 
 #include <QAction>
 #include <QFile>
@@ -56,8 +57,6 @@ class TestApriSalvaSistema : public QObject {
     Q_OBJECT
     QTemporaryDir cartella_;
     Form1 *f_ = nullptr;
-
-    QAction *Azione(const char *nome) { return f_->findChild<QAction *>(nome); }
     QString Percorso(const QString &nome) { return cartella_.filePath(nome); }
 
   private Q_SLOTS:
@@ -66,18 +65,10 @@ class TestApriSalvaSistema : public QObject {
         PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
-        AreaDiLavoro &a = Area();
-        a = AreaDiLavoro{};
+        AzzeraProgramma();
         f_ = Finestre::Prendi<Form1>();
-        MsgBox::AzzeraTest();
-        CommonDialog::AzzeraTest();
     }
-    void cleanup() {
-        Finestre::Scarica<Form1>();
-        Finestre::Scarica<Form2>();
-        Finestre::Scarica<Form5>();
-        ArchivioDb::Chiudi();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void andataERitorno() {
         SupportoSistemi::PreparaSistema(f_);
@@ -88,21 +79,21 @@ class TestApriSalvaSistema : public QObject {
 
         const QString percorso = Percorso("sistema.brn");
         CommonDialog::AccodaPercorso(percorso);
-        Azione("SalvaConNome")->trigger();
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         QCOMPARE(CommonDialog::Mostrati().size(), 1);
         QCOMPARE(CommonDialog::Mostrati().first().tipo, CommonDialog::Tipo::Salva);
         QCOMPARE(CommonDialog::Mostrati().first().filtro, QString("BRENNAR files|*.brn"));
         QCOMPARE(f_->windowTitle(), QString("BRENNAR 2.0 -  SISTEMA: ") + percorso);
         QCOMPARE(NomeFileSistema(), percorso);
-        QVERIFY(Azione("Salva")->isEnabled());
+        QVERIFY(Trova<QAction>(f_, "Salva")->isEnabled());
         QVERIFY(Area().bSistemaSalvato);
         QVERIFY(!Area().bPercentualiCalcolate);
         const QByteArray salvato = Contenuto(percorso);
         QCOMPARE(salvato.count("\r\n"), 121 + (10 + 4) * 3 + 5);
 
         // A new system, other play settings, then the file again.
-        Azione("Nuovo")->trigger();
+        Trova<QAction>(f_, "Nuovo")->trigger();
         Finestre::Prendi<Form2>()->ImpostaOpzione(0, true);
         Finestre::Prendi<Form2>()->ImpostaClasse(4, true);
         Area().bSistemaSalvato = true;
@@ -110,7 +101,7 @@ class TestApriSalvaSistema : public QObject {
         QVERIFY(!Finestre::Caricata<Form5>());
         CommonDialog::AzzeraTest();
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         QCOMPARE(CommonDialog::Mostrati().first().tipo, CommonDialog::Tipo::Apri);
 
@@ -122,16 +113,16 @@ class TestApriSalvaSistema : public QObject {
         QVERIFY(!a.bSistemaNuovo);
         QVERIFY(!a.bPercentualiCalcolate);
         QCOMPARE(f_->windowTitle(), QString("BRENNAR 2.0 -  SISTEMA: ") + percorso);
-        QVERIFY(Azione("Salva")->isEnabled());
+        QVERIFY(Trova<QAction>(f_, "Salva")->isEnabled());
         // Terno not in full (cover level 2) selects terno, whose rule moves it to ambo with
         // columns of 3.
         QVERIFY(Finestre::Caricata<Form5>());
         QCOMPARE(Finestre::Prendi<Form5>()->OpzioneSelezionata(), 4);
-        QCOMPARE(f_->findChild<BarraProgresso *>("ProgressBar1")->Valore(), 0.0);
+        QCOMPARE(Trova<BarraProgresso>(f_, "ProgressBar1")->Valore(), 0.0);
 
         // Saved again, byte for byte the same file.
         QFile::remove(percorso);
-        Azione("Toolbar1_salva")->trigger();
+        Trova<QAction>(f_, "Toolbar1_salva")->trigger();
         QCOMPARE(Contenuto(percorso), salvato);
     }
 
@@ -152,7 +143,7 @@ class TestApriSalvaSistema : public QObject {
         MsgBox::AccodaRisposta(MsgBox::Risposta(risposta));
         if (annullaSalvataggio) CommonDialog::AccodaAnnulla();
         CommonDialog::AccodaAnnulla();
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati().first().testo, QString("Vuoi salvare il sistema ?"));
         // After a cancelled save the open dialog follows all the same.
@@ -165,7 +156,7 @@ class TestApriSalvaSistema : public QObject {
         QCOMPARE(SupportoSistemi::Quadro::Di(f_), prima);
         QCOMPARE(f_->windowTitle(), titolo);
         QVERIFY(!Area().bSistemaSalvato);
-        QVERIFY(!Azione("Salva")->isEnabled());
+        QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
     }
 
     // A file that cannot be opened changes nothing: the system, the caption, the file name
@@ -186,7 +177,7 @@ class TestApriSalvaSistema : public QObject {
         SupportoSistemi::PreparaSistema(f_);
         const QString proprio = Percorso("proprio.brn");
         CommonDialog::AccodaPercorso(proprio);
-        Azione("SalvaConNome")->trigger();
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
         const SupportoSistemi::Quadro prima = SupportoSistemi::Quadro::Di(f_);
         const QString titolo = f_->windowTitle();
         const QString percorso = Percorso("rotto.brn");
@@ -195,7 +186,7 @@ class TestApriSalvaSistema : public QObject {
 
         MsgBox::AzzeraTest();
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         const MsgBox::Mostrato m = MsgBox::Mostrati().first();
         QVERIFY2(m.testo.startsWith("Si è verificato l'errore seguente: " + errore),
@@ -204,7 +195,7 @@ class TestApriSalvaSistema : public QObject {
         QCOMPARE(SupportoSistemi::Quadro::Di(f_), prima);
         QCOMPARE(f_->windowTitle(), titolo);
         QCOMPARE(NomeFileSistema(), proprio);
-        QVERIFY(Azione("Salva")->isEnabled());
+        QVERIFY(Trova<QAction>(f_, "Salva")->isEnabled());
         QVERIFY(Area().bSistemaSalvato);
     }
 
@@ -231,7 +222,7 @@ class TestApriSalvaSistema : public QObject {
         Area().bSistemaSalvato = true;
         Area().bSistemaNuovo = true;
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QCOMPARE(Area().nIntegrali, integrali);
         QCOMPARE(Area().bSistemaNuovo, nuovo);
@@ -269,7 +260,7 @@ class TestApriSalvaSistema : public QObject {
                            FileSistemaDi({1, 2, 3, 4, 5, 6, 7}, k, {}, nGaranzia, garanzia100)));
         Area().bSistemaSalvato = true;
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QCOMPARE(Finestre::Caricata<Form5>(), opzione != 0);
         if (opzione) QCOMPARE(Finestre::Prendi<Form5>()->OpzioneSelezionata(), opzione);
@@ -287,9 +278,9 @@ class TestApriSalvaSistema : public QObject {
         QVERIFY(ScriviFile(percorso, dati));
         Area().bSistemaSalvato = true;
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY(MsgBox::Mostrati().isEmpty());
-        auto *barra = f_->findChild<BarraProgresso *>("ProgressBar1");
+        auto *barra = Trova<BarraProgresso>(f_, "ProgressBar1");
         QCOMPARE(barra->Massimo(), 7.8125);
         QCOMPARE(barra->Valore(), 0.0);
         QCOMPARE(f_->Pannello(1), "CONDIZIONATE: 0" + QString(mancano, ' '));
@@ -299,28 +290,68 @@ class TestApriSalvaSistema : public QObject {
         SupportoSistemi::PreparaSistema(f_);
         const QString percorso = Percorso("senza_estensione");
         CommonDialog::AccodaPercorso(percorso);
-        Azione("SalvaConNome")->trigger();
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
         QVERIFY(QFile::exists(percorso));
         QVERIFY(!QFile::exists(percorso + ".brn"));
-        Azione("Nuovo")->trigger();
+        Trova<QAction>(f_, "Nuovo")->trigger();
         Area().bSistemaSalvato = true;
         CommonDialog::AccodaPercorso(percorso);
-        Azione("Apri")->trigger();
+        Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QCOMPARE(f_->RigheGriglia(), qint64(5));
         QCOMPARE(NomeFileSistema(), percorso);
+    }
+
+    // Every column of 3 out of 90, more rows than one storage block of the tables: listed,
+    // saved and opened again, each grid row and cell stays the one developed.
+    void sistemaOltreIBlocchi() {
+        AreaDiLavoro &a = Area();
+        a.nNumeriColonna = 3;
+        a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 3);
+        QStringList attese;
+        for (int x = 1; x <= 90; ++x)
+            for (int y = x + 1; y <= 90; ++y)
+                for (int z = y + 1; z <= 90; ++z) {
+                    const std::uint8_t c[3] = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)};
+                    QVERIFY(a.aCondizionate.Aggiungi(c));
+                    attese << QString::asprintf(" %-2d %-2d %-2d", x, y, z);
+                }
+        a.nCondizionate = a.aCondizionate.Righe();
+        QCOMPARE(a.nCondizionate, 117'480);
+        QCOMPARE(attese[65'536], QString(" 22 30 33"));
+        f_->VisualizzaGiocate();
+        f_->AggiungiColonnaAMano(QStringLiteral(" 7  7  0 "));
+        attese << QStringLiteral(" 7  7  0 ");
+        const SupportoSistemi::Quadro prima = SupportoSistemi::Quadro::Di(f_);
+        QCOMPARE(prima.griglia, attese);
+
+        const QString percorso = Percorso("terzine.brn");
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        const QList<QByteArray> righe = Contenuto(percorso).split('\n');
+        const qsizetype primaRigaGriglia = 96 + 117'480 * 3 + 2;
+        QCOMPARE(righe.size() - 1, 121 + 117'480 * 3 + attese.size());
+        QCOMPARE(righe[primaRigaGriglia + 65'536], QByteArray("\" 22 30 33\"\r"));
+
+        Trova<QAction>(f_, "Nuovo")->trigger();
+        Area().bSistemaSalvato = true;
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(f_, "Apri")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QVERIFY(SupportoSistemi::Quadro::Di(f_) == prima);
     }
 
     void salvataggioFallito() {
         SupportoSistemi::PreparaSistema(f_);
         const QString titolo = f_->windowTitle();
         CommonDialog::AccodaPercorso(Percorso("manca/sistema.brn"));
-        Azione("SalvaConNome")->trigger();
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QVERIFY(MsgBox::Mostrati().first().testo.startsWith("Si è verificato l'errore seguente: "));
         QCOMPARE(f_->windowTitle(), titolo);
         QVERIFY(NomeFileSistema().isEmpty());
-        QVERIFY(!Azione("Salva")->isEnabled());
+        QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
         QVERIFY(!Area().bSistemaSalvato);
     }
 };

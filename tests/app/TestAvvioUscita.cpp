@@ -1,17 +1,19 @@
 // Start-up, exit, the engine guard and the splash and About windows.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
-#include "app/qt/GuardiaMotore.h"
 #include "app/qt/frmAbout.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/GuardiaMotore.h"
 
 #include <QFile>
 #include <QLabel>
@@ -35,7 +37,6 @@ void MuoviMouse(QWidget *w, QPoint punto) {
 class TestAvvioUscita : public QObject {
     Q_OBJECT
     QTemporaryDir cartella_;
-    int terminazioni_ = 0;
 
     Form1 *Avvia() {
         Form1 *f = Finestre::Prendi<Form1>();
@@ -46,18 +47,13 @@ class TestAvvioUscita : public QObject {
     void initTestCase() {
         QVERIFY(cartella_.isValid());
         // A "Sì" to the save question shows the save dialog: cancelled, as no path is queued.
-        PreparaAmbienteFinestre(cartella_.path(), [this] { ++terminazioni_; });
+        PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
-        MsgBox::AzzeraTest();
-        CommonDialog::AzzeraTest();
-        terminazioni_ = 0;
+        AzzeraProgramma();
         QFile::remove(ArchivioDb::NomeFile());
     }
-    void cleanup() {
-        Finestre::Scarica<Form1>();
-        ArchivioDb::Chiudi();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void avvioNormale() {
         Area().aFisse.Dimensiona(6);
@@ -69,9 +65,9 @@ class TestAvvioUscita : public QObject {
         QCOMPARE(f->Pannello(1), QString("CONDIZIONATE: 0"));
         QCOMPARE(f->Pannello(2), QString("RIDOTTE: 0"));
         QCOMPARE(f->Pannello(3), QString("COSTO SISTEMA €: 0"));
-        QCOMPARE(f->findChild<QLabel *>("lblVersion")->text(), QString("2.0.35"));
-        QCOMPARE(f->findChild<QLabel *>("Label2")->text(), QString("0"));
-        QCOMPARE(f->findChild<QLabel *>("ListaCol")->text(), QString("0"));
+        QCOMPARE(Trova<QLabel>(f, "lblVersion")->text(), QString("2.0.35"));
+        QCOMPARE(Trova<QLabel>(f, "Label2")->text(), QString("0"));
+        QCOMPARE(Trova<QLabel>(f, "ListaCol")->text(), QString("0"));
         QCOMPARE(f->RiepilogoGiocata(), QString("Non selezionata"));
         QVERIFY(ArchivioDb::Aperto());
         QVERIFY(QFile::exists(ArchivioDb::NomeFile()));
@@ -101,7 +97,7 @@ class TestAvvioUscita : public QObject {
         QCOMPARE(f->windowTitle(), QString("BRENNAR 2.0 - sistema non salvato"));
         QCOMPARE(f->Pannello(1), QString("CONDIZIONATE: 0"));
         QCOMPARE(f->Pannello(3), QString("COSTO SISTEMA €: 0"));
-        QCOMPARE(f->findChild<QLabel *>("lblVersion")->text(), QString());
+        QCOMPARE(Trova<QLabel>(f, "lblVersion")->text(), QString());
         QVERIFY(!ArchivioDb::Aperto());
         // The damaged file is left as it was.
         QCOMPARE(QFileInfo(ArchivioDb::NomeFile()).size(), qint64(4096));
@@ -140,23 +136,23 @@ class TestAvvioUscita : public QObject {
             QCOMPARE(m.pulsanti, MsgBox::Pulsanti::SiNo);
         }
         QVERIFY(!ArchivioDb::Aperto());
-        QCOMPARE(terminazioni_, 1);
+        QCOMPARE(Terminazioni(), 1);
     }
 
     void uscitaDaiTrePunti() {
         Form1 *f = Avvia();
         Area().bSistemaSalvato = true;
-        f->findChild<QAction *>("Uscita")->trigger();
-        QCOMPARE(terminazioni_, 1);
+        Trova<QAction>(f, "Uscita")->trigger();
+        QCOMPARE(Terminazioni(), 1);
         Finestre::Scarica<Form1>();
         f = Avvia();
-        f->findChild<QAction *>("Toolbar1_uscita")->trigger();
-        QCOMPARE(terminazioni_, 2);
+        Trova<QAction>(f, "Toolbar1_uscita")->trigger();
+        QCOMPARE(Terminazioni(), 2);
         Finestre::Scarica<Form1>();
         f = Avvia();
         f->show();
         f->close();
-        QCOMPARE(terminazioni_, 3);
+        QCOMPARE(Terminazioni(), 3);
         QVERIFY(!ArchivioDb::Aperto());
     }
 
@@ -169,7 +165,7 @@ class TestAvvioUscita : public QObject {
             QVERIFY(Area().bMotoreInCorso);
             QVERIFY(!area->isEnabled());
             QVERIFY(!f->menuBar()->isEnabled());
-            QVERIFY(!f->findChild<QToolBar *>("Toolbar1")->isEnabled());
+            QVERIFY(!Trova<QToolBar>(f, "Toolbar1")->isEnabled());
             { GuardiaMotore interna; }
             // The inner guard's end leaves the outer run's state alone.
             QVERIFY(Area().bMotoreInCorso);
@@ -178,7 +174,7 @@ class TestAvvioUscita : public QObject {
         QVERIFY(!Area().bMotoreInCorso);
         QVERIFY(area->isEnabled());
         QVERIFY(f->menuBar()->isEnabled());
-        QVERIFY(f->findChild<QToolBar *>("Toolbar1")->isEnabled());
+        QVERIFY(Trova<QToolBar>(f, "Toolbar1")->isEnabled());
     }
 
     void timer6AttendeIlMotore() {
@@ -199,12 +195,13 @@ class TestAvvioUscita : public QObject {
         frmSplash::ImpostaDurataPerTest(60'000);
         frmSplash s;
         s.Form_Load();
-        QCOMPARE(s.findChild<QLabel *>("lblVersion")->text(), QString("2.0.35"));
-        QWidget *frame = s.findChild<QWidget *>("Frame1");
-        QTimer::singleShot(0, frame, [frame] { QTest::mouseClick(frame, Qt::LeftButton); });
+        QCOMPARE(Trova<QLabel>(&s, "lblVersion")->text(), QString("2.0.35"));
+        PassiModali<frmSplash> clic(
+            [](frmSplash *splash) { QTest::mouseClick(Trova(splash, "Frame1"), Qt::LeftButton); });
         QElapsedTimer orologio;
         orologio.start();
         QCOMPARE(s.exec(), int(QDialog::Accepted));
+        QVERIFY(clic.Completati());
         QVERIFY(orologio.elapsed() < 10'000);
         frmSplash::ImpostaDurataPerTest(0);
     }
@@ -250,12 +247,12 @@ class TestAvvioUscita : public QObject {
         for (int volta = 0; volta < 2; ++volta) {
             frmAbout a;
             QCOMPARE(a.windowTitle(), QString("INFORMAZIONI SU BRENNAR "));
-            QCOMPARE(a.findChild<QLabel *>("Label6")->text(), QString("Brennar 2.0"));
-            QCOMPARE(a.findChild<QLabel *>("lblDescription")->text(),
+            QCOMPARE(Trova<QLabel>(&a, "Label6")->text(), QString("Brennar 2.0"));
+            QCOMPARE(Trova<QLabel>(&a, "lblDescription")->text(),
                      QString("Programma per lo sviluppo di sistemi per LOTTO"));
             a.show();
-            auto *ok = a.findChild<QPushButton *>("cmdOK");
-            auto *etichetta = a.findChild<QLabel *>("Label2");
+            auto *ok = Trova<QPushButton>(&a, "cmdOK");
+            auto *etichetta = Trova<QLabel>(&a, "Label2");
             QVERIFY(!ok->isVisible());
             MuoviMouse(etichetta, QPoint(2, 2));
             QVERIFY(ok->isVisible());

@@ -1,15 +1,16 @@
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 #include "support/ServerHttpProva.h"
 
 #include "app/ControlloVersioneRegole.h"
 #include "app/qt/ControlloVersione.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -143,18 +144,14 @@ class TestControlloVersione : public QObject {
         CartellaProgramma::ImpostaPerTest(programma_);
         CartellaProgramma::ImpostaInstallatiPerTest(installati_);
         QVERIFY(Scrivi(FirmaDigitale::FileChiaveEditore(), chiave_.Pubblica()));
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
+        AzzeraProgramma();
         server_.clear();
         richieste_.clear();
         avviati_.clear();
         terminazioni_ = 0;
     }
     void cleanup() {
-        Finestre::Scarica<Form1>();
-        ControlloVersione::DelProgramma() = ControlloVersione();
-        ArchivioDb::Chiudi();
-        MsgBox::AzzeraTest();
+        AzzeraProgramma();
         CartellaProgramma::ImpostaPerTest(QString());
         CartellaProgramma::ImpostaInstallatiPerTest(QString());
         cartella_.reset();

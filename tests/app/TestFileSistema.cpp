@@ -1,9 +1,9 @@
 #include "support/RegistroTest.h"
 
-#include "app/FileSistema.h"
 #include "common/Combinazioni.h"
 #include "common/TestoColonna.h"
 #include "common/TestoNumeri.h"
+#include "workspace/FileSistema.h"
 
 #include <QFile>
 #include <QTest>
@@ -82,14 +82,14 @@ void SistemaSviluppato(AreaDiLavoro &a, DatiFinestreSistema &f, GrigliaColonne &
     f.aPuntate = {"1,5", "0,5", "0,00", "0,00"};
     f.sRiepilogo = "Roma, , Ambo €  1.5, Terno €  0.5, , ";
     for (int r = 1; r <= 4; ++r)
-        righe.AggiungiTesto(TestoColonna(a.aRidotte.Riga(r), 3));
+        righe.AggiungiTesto(TestoColonna(a.aRidotte.Riga(r).data(), 3));
     // A row added by hand: the full text of the entry mask, blank fields included.
     righe.AggiungiTesto(" 7  45 90                     ");
 }
 
 bool TabelleUguali(const TabellaColonne &x, const TabellaColonne &y, std::int64_t righe, int k) {
     for (std::int64_t r = 1; r <= righe; ++r)
-        if (!std::equal(x.Riga(r), x.Riga(r) + k, y.Riga(r))) return false;
+        if (!std::ranges::equal(x.Riga(r).first(k), y.Riga(r).first(k))) return false;
     return true;
 }
 } // namespace
@@ -118,7 +118,7 @@ class TestFileSistema : public QObject {
         for (int r = 0; r < 3; ++r) {
             QCOMPARE(int(s.aCondizionate(r + 1, 1)), attese[r][0]);
             QCOMPARE(int(s.aCondizionate(r + 1, 2)), attese[r][1]);
-            QCOMPARE(s.aRighe.Testo(r), TestoColonna(s.aCondizionate.Riga(r + 1), 2));
+            QCOMPARE(s.aRighe.Testo(r), TestoColonna(s.aCondizionate.Riga(r + 1).data(), 2));
         }
         QCOMPARE(s.nRidotte, 0);
         QCOMPARE(f.OpzioneRuota(), 0);
@@ -190,7 +190,10 @@ class TestFileSistema : public QObject {
         QTest::newRow("N oltre la capacita") << 96 << QByteArray("20000001") << indice;
         QTest::newRow("N oltre il file") << 96 << QByteArray("1000") << fine;
         QTest::newRow("R oltre il file") << 103 << QByteArray("20000000") << fine;
-        QTest::newRow("M oltre il file") << 104 << QByteArray("2000000000") << fine;
+        // M at most the development capacity plus a million rows typed by hand: at the limit
+        // the count is taken (and found beyond the file), one more is refused as such.
+        QTest::newRow("M al massimo oltre il file") << 104 << QByteArray("21000000") << fine;
+        QTest::newRow("M oltre il massimo") << 104 << QByteArray("21000001") << indice;
         QTest::newRow("M oltre un Long") << 104 << QByteArray("2147483648") << indice;
         // Items of the wrong type or out of range.
         QTest::newRow("riga troppo lunga") << 7 << QByteArray(70000, '0') << "Riga troppo lunga";
@@ -288,6 +291,13 @@ class TestFileSistema : public QObject {
                                          << "7";
         QTest::newRow("cella 0") << 97 << QByteArray("0") << "cella"
                                  << "0";
+        // Ranges at their limits (one more is refused, see fileMalformati).
+        QTest::newRow("cella 90") << 97 << QByteArray("90") << "cella"
+                                  << "90";
+        QTest::newRow("garanzia 5") << 91 << QByteArray("5") << "garanzia"
+                                    << "5";
+        QTest::newRow("distanza 99") << 130 << QByteArray("99") << "distanza"
+                                     << "99";
     }
     void voceLetta() {
         QFETCH(int, riga);
@@ -306,7 +316,41 @@ class TestFileSistema : public QObject {
         if (campo == "puntata") letto = QString::fromStdString(s.finestre.aPuntate[0]);
         if (campo == "riga") letto = QString::fromStdString(s.aRighe.Testo(0));
         if (campo == "cella") letto = QString::number(s.aCondizionate(1, 1));
+        if (campo == "garanzia") letto = QString::number(s.nGaranzia);
+        if (campo == "distanza") letto = QString::number(s.nDistanzaMinUnita);
         QCOMPARE(letto, atteso);
+    }
+
+    void colonneDiDieci() {
+        // k at its limit: one column of ten numbers in place of the three columns of two.
+        QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+        QList<QByteArray> nuove{"10", "1"};
+        for (int n : {1, 2, 9, 10, 11, 33, 50, 77, 89, 90})
+            nuove << QByteArray::number(n);
+        righe = righe.mid(0, 94) + nuove + righe.mid(102);
+        IstantaneaSistema s;
+        const FileSistema::Esito esito = FileSistema::LeggiTesto(Vista(Unisci(righe)), s);
+        QVERIFY2(esito.riuscito, esito.errore.c_str());
+        QCOMPARE(s.nNumeriColonna, 10);
+        QCOMPARE(s.nCondizionate, 1);
+        QCOMPARE(s.aCondizionate.Posizioni(), 10);
+        QCOMPARE(int(s.aCondizionate(1, 1)), 1);
+        QCOMPARE(int(s.aCondizionate(1, 10)), 90);
+    }
+
+    void marcaDiOrdineIniziale() {
+        // A UTF-8 byte-order mark before line 1, as some editors write it, is not part of the
+        // line: number 1 stays chosen, however the bytes arrive.
+        QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+        righe[0] = "1";
+        const QByteArray file = "\xEF\xBB\xBF" + Unisci(righe);
+        IstantaneaSistema s, s2;
+        const FileSistema::Esito esito = FileSistema::LeggiTesto(Vista(file), s);
+        QVERIFY2(esito.riuscito, esito.errore.c_str());
+        QVERIFY(s.finestre.aNumeriScelti[0]);
+        QCOMPARE(s.finestre.NumeriScelti(), 4);
+        QVERIFY(LeggiAPezzi(Vista(file), s2).riuscito);
+        QCOMPARE(s2.finestre, s.finestre);
     }
 
     void lunghezzaMassima() {
@@ -321,6 +365,35 @@ class TestFileSistema : public QObject {
             QCOMPARE(LeggiAPezzi(Vista(file), s2).riuscito, letto);
             if (letto) QCOMPARE(s.aRighe.Testo(0).size(), std::size_t(65534));
         }
+    }
+
+    // A crafted file: a first grid row of 255 numbers, then a great many empty text rows.
+    // It is read, and its rows take a small multiple of the file's size.
+    void righeDiTestoCompatte_data() {
+        QTest::addColumn<QByteArray>("aCapo");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+    }
+    void righeDiTestoCompatte() {
+        QFETCH(QByteArray, aCapo);
+        const QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+        const std::int64_t vuote = 1'000'000;
+        QByteArray file = Unisci(righe.mid(0, 103));
+        file += QByteArray::number(vuote + 1) + aCapo + '"' + QByteArray(" 1 ").repeated(255) +
+                '"' + aCapo + ('"' + QByteArray("\"") + aCapo).repeated(vuote);
+        file += Unisci(righe.mid(107));
+        IstantaneaSistema s;
+        const FileSistema::Esito esito = FileSistema::LeggiTesto(Vista(file), s);
+        QVERIFY2(esito.riuscito, esito.errore.c_str());
+        QCOMPARE(s.aRighe.Righe(), vuote + 1);
+        QCOMPARE(s.aRighe.Testo(0).size(), std::size_t(765));
+        QVERIFY(s.aRighe.Numeri(0) != nullptr);
+        QCOMPARE(s.aRighe.Testo(vuote), std::string());
+        QVERIFY(s.aRighe.Numeri(vuote) == nullptr);
+        const auto byte = static_cast<std::size_t>(file.size());
+        QVERIFY2(s.aRighe.MemoriaUsata() <= 6 * byte,
+                 qPrintable(
+                     QString("%1 byte per un file di %2").arg(s.aRighe.MemoriaUsata()).arg(byte)));
     }
 
     void giroCompleto() {

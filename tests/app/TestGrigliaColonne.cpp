@@ -1,9 +1,9 @@
 // The compact row store of the columns grid, the cost rule and the combination count.
 #include "support/RegistroTest.h"
 
-#include "app/CombinazioniArea.h"
-#include "app/GrigliaColonne.h"
 #include "common/TestoColonna.h"
+#include "workspace/CombinazioniArea.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <QTest>
 
@@ -58,6 +58,49 @@ class TestGrigliaColonne : public QObject {
         QCOMPARE(g.Numeri(2), nullptr);
         QCOMPARE(g.Testo(3), TestoColonna(a, 3));
         QCOMPARE(g.Passo(), 3);
+    }
+
+    void testoPrimaDeiNumeri() {
+        // Text rows take no room among the numbers, before and between rows of numbers.
+        GrigliaColonne g;
+        QVERIFY(g.AggiungiTesto(""));
+        QVERIFY(g.AggiungiTesto(" 05 12"));
+        const std::uint8_t a[] = {3, 17, 45};
+        const std::uint8_t b[] = {0, 0, 90};
+        QVERIFY(g.AggiungiNumeri(a, 3));
+        QVERIFY(g.AggiungiTesto("x"));
+        QVERIFY(g.AggiungiNumeri(b, 3));
+        QCOMPARE(g.Passo(), 3);
+        QCOMPARE(g.Numeri(1), nullptr);
+        QCOMPARE(g.Numeri(2)[2], std::uint8_t(45));
+        QCOMPARE(g.Numeri(4)[2], std::uint8_t(90));
+        g.Elimina(1, 3);
+        QCOMPARE(g.Righe(), std::int64_t(2));
+        QCOMPARE(g.Testo(0), std::string());
+        QCOMPARE(g.Testo(1), std::string(" 0  0  90"));
+        QCOMPARE(g.Numeri(1)[0], std::uint8_t(0));
+        QVERIFY(g.AggiungiTesto(" 1  2  3 "));
+        QCOMPARE(g.Testo(2), std::string(" 1  2  3 "));
+    }
+
+    void grigliaPiena() {
+        // The grid holds RigheMassime rows and no more, however they come.
+        GrigliaColonne g;
+        const std::vector<std::uint8_t> uni(1'000'000, 1);
+        while (g.Righe() < GrigliaColonne::RigheMassime)
+            QVERIFY(g.AggiungiBlocco(
+                uni.data(),
+                std::min<std::int64_t>(1'000'000, GrigliaColonne::RigheMassime - g.Righe()), 1, 1));
+        QCOMPARE(g.Righe(), std::int64_t(21'000'000));
+        QVERIFY(!g.AggiungiTesto("testo"));
+        QVERIFY(!g.AggiungiTesto(" 1 "));
+        QVERIFY(!g.AggiungiNumeri(uni.data(), 1));
+        QVERIFY(!g.AggiungiBlocco(uni.data(), 2, 1, 1));
+        QCOMPARE(g.Righe(), GrigliaColonne::RigheMassime);
+        g.Elimina(0, 0);
+        QVERIFY(!g.AggiungiBlocco(uni.data(), 2, 1, 1));
+        QCOMPARE(g.Righe(), GrigliaColonne::RigheMassime);
+        QCOMPARE(g.Testo(GrigliaColonne::RigheMassime - 1), std::string(" 1 "));
     }
 
     void eliminazione_data() {
@@ -157,7 +200,7 @@ class TestGrigliaColonne : public QObject {
         QFETCH(double, attese);
         AreaDiLavoro area;
         area.nIntegrali = 77;
-        const Valuta v = CalcolaCombinazioni(area, ultimo, n);
+        const Valuta v = ContaIntegrali(area, ultimo, n);
         QCOMPARE(area.nIntegrali, attese);
         QCOMPARE(v.decimillesimi, std::int64_t(attese) * Valuta::Scala);
     }

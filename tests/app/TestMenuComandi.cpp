@@ -1,11 +1,11 @@
 // The main window's menus, toolbar and big buttons: captions, keys, availability, the
 // guarded launchers and the help command.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
 #include "app/GuardieComandi.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/MenuPrincipale.h"
 #include "app/qt/frmSplash.h"
@@ -17,6 +17,8 @@
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +28,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -34,18 +35,8 @@ namespace {
 // at once and its name returned (empty when none appeared).
 QString FinestraAperta(const std::function<void()> &comando) {
     QString nome;
-    QTimer sonda;
-    sonda.setInterval(0);
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            if (nome.isEmpty()) nome = d->objectName();
-            d->done(QDialog::Rejected);
-            d->hide();
-        }
-    });
-    sonda.start();
+    PassiModali<QDialog> sonda([&nome](QDialog *d) { nome = d->objectName(); });
     comando();
-    sonda.stop();
     return nome;
 }
 } // namespace
@@ -54,34 +45,19 @@ class TestMenuComandi : public QObject {
     Q_OBJECT
     QTemporaryDir cartella_;
     Form1 *f_ = nullptr;
-    int terminazioni_ = 0;
 
     MenuPrincipale *Menu() { return f_->findChild<MenuPrincipale *>(); }
-    QAction *Azione(const QString &nome) { return f_->findChild<QAction *>(nome); }
 
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        PreparaAmbienteFinestre(cartella_.path(), [this] { ++terminazioni_; });
+        PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
+        AzzeraProgramma();
         f_ = Finestre::Prendi<Form1>();
-        MsgBox::AzzeraTest();
-        CommonDialog::AzzeraTest();
-        terminazioni_ = 0;
-        AreaDiLavoro &a = Area();
-        a.nCondizionate = 0;
-        a.nRidotte = 0;
-        a.nNumeriColonna = 0;
     }
-    void cleanup() {
-        Finestre::Scarica<Form1>();
-        Finestre::Scarica<Form5>();
-        Finestre::Scarica<Form3>();
-        Finestre::Scarica<Form2>();
-        ArchivioDb::Chiudi();
-        ApriDocumento::ImpostaPerTest({});
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void alberoDeiMenu() {
         struct Voce {
@@ -137,11 +113,11 @@ class TestMenuComandi : public QObject {
         }
         for (auto it = posto.cbegin(); it != posto.cend(); ++it)
             QCOMPARE(f_->findChild<QMenu *>(it.key())->actions().size(), it.value());
-        QCOMPARE(Azione("sommario")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(Trova<QAction>(f_, "sommario")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void barraDegliStrumenti() {
-        auto *barra = f_->findChild<QToolBar *>("Toolbar1");
+        auto *barra = Trova<QToolBar>(f_, "Toolbar1");
         const QList<QAction *> azioni = barra->actions();
         QCOMPARE(azioni.size(), 10);
         const QStringList chiavi{"apri",       "salva",   "stampa",   "spoglio", "sviluppo",
@@ -171,10 +147,10 @@ class TestMenuComandi : public QObject {
              {"Apri", "SalvaConNome", "Uscita", "Nuovo", "VediColonne", "ColonneVincenti",
               "AggiornaEstrazioni", "sommario", "AiutoInformazioni", "Toolbar1_apri",
               "Toolbar1_salva", "Toolbar1_archivio", "Toolbar1_aiuto", "Toolbar1_uscita"})
-            QVERIFY2(Azione(nome)->isEnabled(), nome);
-        QVERIFY(!Azione("Salva")->isEnabled());
-        QVERIFY(f_->findChild<QPushButton *>("Command2")->isEnabled());
-        QVERIFY(f_->findChild<QPushButton *>("Command7")->isEnabled());
+            QVERIFY2(Trova<QAction>(f_, nome)->isEnabled(), nome);
+        QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
+        QVERIFY(Trova<QPushButton>(f_, "Command2")->isEnabled());
+        QVERIFY(Trova<QPushButton>(f_, "Command7")->isEnabled());
     }
 
     // One table over the guards: the command, the workspace it finds, and the refusal it
@@ -285,12 +261,12 @@ class TestMenuComandi : public QObject {
         Area().nCondizionate = 2;
         Area().nNumeriColonna = k;
         int vista = 0;
-        QTimer::singleShot(0, [&vista] {
-            Form5 *r = Finestre::Prendi<Form5>();
+        PassiModali<Form5> passi([&vista](Form5 *r) {
             vista = r->OpzioneSelezionata();
-            r->findChild<QPushButton *>("Command2")->click(); // ANNULLA
+            Clicca(r, "Command2"); // ANNULLA
         });
         Menu()->Garanzia_Click(classe);
+        QVERIFY(passi.Completati());
         QCOMPARE(vista, opzione);
         // ANNULLA hides the window with its choice kept.
         QVERIFY(Finestre::Caricata<Form5>());
@@ -300,9 +276,9 @@ class TestMenuComandi : public QObject {
     void salvaAllAvvioNonScriveNulla() {
         // The toolbar runs the save command although the menu item is disabled; without a
         // file name the command does nothing.
-        QVERIFY(!Azione("Salva")->isEnabled());
+        QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
         Area().bSistemaSalvato = false;
-        Azione("Toolbar1_salva")->trigger();
+        Trova<QAction>(f_, "Toolbar1_salva")->trigger();
         QVERIFY(CommonDialog::Mostrati().isEmpty());
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QVERIFY(QDir(cartella_.path()).entryList({"*.brn"}, QDir::Files).isEmpty());
@@ -325,13 +301,13 @@ class TestMenuComandi : public QObject {
         QVERIFY(finestra.isEmpty());
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QVERIFY(CommonDialog::Mostrati().isEmpty());
-        QCOMPARE(terminazioni_, 0);
+        QCOMPARE(Terminazioni(), 0);
     }
 
     void guidaConF1() {
         QStringList aperti;
         ApriDocumento::ImpostaPerTest([&aperti](const QString &p) { aperti << p; });
-        Azione("sommario")->trigger();
+        Trova<QAction>(f_, "sommario")->trigger();
         Menu()->Toolbar1_ButtonClick("aiuto");
         const QString guida = CartellaProgramma::FileInstallato("guida.pdf");
         QCOMPARE(aperti, (QStringList{guida, guida}));
@@ -357,7 +333,7 @@ class TestMenuComandi : public QObject {
             if (auto *b = f_->findChild<QPushButton *>(comando))
                 b->click();
             else
-                Azione(comando)->trigger();
+                Trova<QAction>(f_, comando)->trigger();
         });
         QCOMPARE(aperta, finestra);
     }
@@ -365,7 +341,7 @@ class TestMenuComandi : public QObject {
     void uscitaDallaToolbar() {
         Area().bSistemaSalvato = true;
         Menu()->Toolbar1_ButtonClick("uscita");
-        QCOMPARE(terminazioni_, 1);
+        QCOMPARE(Terminazioni(), 1);
     }
 };
 

@@ -1,12 +1,12 @@
 // "Nuovo": the save question and what it resets or leaves alone.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
 #include "SupportoSistemi.h"
 #include "app/qt/MenuPrincipale.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
-#include "development/qt/Form12.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
@@ -28,29 +28,16 @@ class TestNuovoSistema : public QObject {
     QTemporaryDir cartella_;
     Form1 *f_ = nullptr;
 
-    QAction *Azione(const char *nome) { return f_->findChild<QAction *>(nome); }
-
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
         PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
-        AreaDiLavoro &a = Area();
-        a.nCondizionate = 0;
-        a.nRidotte = 0;
-        a.nNumeriColonna = 0;
-        a.curCostoColonna = Valuta{};
+        AzzeraProgramma();
         f_ = Finestre::Prendi<Form1>();
-        MsgBox::AzzeraTest();
-        CommonDialog::AzzeraTest();
     }
-    void cleanup() {
-        Finestre::Scarica<Form1>();
-        Finestre::Scarica<Form2>();
-        Finestre::Scarica<Form12>();
-        ArchivioDb::Chiudi();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     // The save question: asked only for an unsaved system; whatever the answer and whatever
     // the save does, the system is emptied.
@@ -83,7 +70,7 @@ class TestNuovoSistema : public QObject {
         else
             CommonDialog::AccodaPercorso(cartella_.filePath(scelta));
 
-        Azione("Nuovo")->trigger();
+        Trova<QAction>(f_, "Nuovo")->trigger();
 
         QCOMPARE(MsgBox::Mostrati().size(), domanda ? 1 : 0);
         if (domanda) {
@@ -102,7 +89,7 @@ class TestNuovoSistema : public QObject {
         QCOMPARE(f_->RigheGriglia(), qint64(0));
         QCOMPARE(f_->windowTitle(), Form1::TitoloSenzaNome());
         QVERIFY(NomeFileSistema().isEmpty());
-        QVERIFY(!Azione("Salva")->isEnabled());
+        QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
     }
 
     void cosaAzzera() {
@@ -114,7 +101,7 @@ class TestNuovoSistema : public QObject {
         a.bSistemaSalvato = true;
         a.bSistemaNuovo = false;
         const auto ridotte = SupportoSistemi::Righe(a.aRidotte, 4);
-        Azione("Nuovo")->trigger();
+        Trova<QAction>(f_, "Nuovo")->trigger();
         QVERIFY(MsgBox::Mostrati().isEmpty());
 
         QCOMPARE(f_->RiepilogoGiocata(), QString("Non selezionata"));
@@ -123,13 +110,13 @@ class TestNuovoSistema : public QObject {
         for (int n = 1; n <= 90; ++n)
             QVERIFY(!f_->NumeroScelto(n));
         QCOMPARE(f_->Label2(), 0);
-        QCOMPARE(f_->findChild<QLabel *>("Label2")->text(), QString("0"));
+        QCOMPARE(Trova<QLabel>(f_, "Label2")->text(), QString("0"));
         QCOMPARE(a.nPronostico, 0);
         QCOMPARE(a.aPronostico.LimiteSuperiore(), 0);
         QVERIFY(a.bSistemaNuovo);
         QVERIFY(!a.bSistemaSalvato);
         QVERIFY(!a.bPercentualiCalcolate);
-        QVERIFY(!Azione("Salva")->isEnabled());
+        QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
         QCOMPARE(a.aCondizionate.Capacita(), TabellaColonne::CapacitaSviluppo);
         QCOMPARE(a.aCondizionate.Posizioni(), 2);
         QCOMPARE(a.aCondizionate.Righe(), std::int64_t(0));
@@ -169,15 +156,15 @@ class TestNuovoSistema : public QObject {
         SupportoSistemi::PreparaSistema(f_);
         const QString percorso = cartella_.filePath("precedente.brn");
         CommonDialog::AccodaPercorso(percorso);
-        Azione("SalvaConNome")->trigger();
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
         const QByteArray prima = Contenuto(percorso);
         QVERIFY(!prima.isEmpty());
-        QVERIFY(Azione("Salva")->isEnabled());
-        Azione("Nuovo")->trigger();
+        QVERIFY(Trova<QAction>(f_, "Salva")->isEnabled());
+        Trova<QAction>(f_, "Nuovo")->trigger();
         for (int n : {1, 2, 3})
             f_->Command1_Click(n - 1);
         CommonDialog::AzzeraTest();
-        Azione("Toolbar1_salva")->trigger();
+        Trova<QAction>(f_, "Toolbar1_salva")->trigger();
         QVERIFY(CommonDialog::Mostrati().isEmpty());
         QCOMPARE(Contenuto(percorso), prima);
         QVERIFY(!Area().bSistemaSalvato);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 QByteArray Contenuto(const QString &percorso) {
     QFile f(percorso);
@@ -68,6 +70,29 @@ class TestSalvataggioSistema : public QObject {
         QVERIFY(!SalvataggioSistema::Apri(troncato.fileName(), s, errore));
         QVERIFY2(errore.startsWith("Input oltre la fine del file"), qPrintable(errore));
         QCOMPARE(FileSistema::ScriviTesto(s), prima);
+    }
+
+    // A folder, a pipe or a device is named as such, and nothing waits on a pipe's writer.
+    void nonUnFileRegolare_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("cartella") << "cartella";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("dispositivo") << "dispositivo";
+    }
+    void nonUnFileRegolare() {
+        QFETCH(QString, tipo);
+        QTemporaryDir cartella;
+        QString percorso = cartella.path();
+        if (tipo == "fifo") {
+            percorso = cartella.filePath("tubo.brn");
+            QCOMPARE(::mkfifo(QFile::encodeName(percorso).constData(), 0600), 0);
+        } else if (tipo == "dispositivo") {
+            percorso = "/dev/null";
+        }
+        IstantaneaSistema s;
+        QString errore;
+        QVERIFY(!SalvataggioSistema::Apri(percorso, s, errore));
+        QCOMPARE(errore, QString("Il file %1 non è un file regolare").arg(percorso));
     }
 
     void salvataggioFallito() {

@@ -1,10 +1,10 @@
 // The number board, the grid listing and editing the grid by hand, through the main
 // window's controls.
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
 #include "app/qt/Form17.h"
 #include "app/qt/VistaColonne.h"
@@ -14,6 +14,8 @@
 #include "development/qt/Form4.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 void RiempiTabella(TabellaColonne &t, int righe, int k, int base = 1) {
@@ -35,6 +36,51 @@ void RiempiTabella(TabellaColonne &t, int righe, int k, int base = 1) {
         t.Aggiungi(riga.data());
     }
 }
+
+// The grid's text of a column: per number a blank, its digits, blanks up to three characters.
+QString TestoAtteso(const std::vector<int> &numeri) {
+    QString s;
+    for (int n : numeri)
+        s += n < 10 ? QString(" %1 ").arg(n) : QString(" %1").arg(n);
+    return s;
+}
+
+// Row r (from 1) of a table whose cells hold 0 and repeats, as a saved system may: every
+// third row repeats one number throughout.
+std::vector<int> RigaMista(std::int64_t r, int k) {
+    std::vector<int> v;
+    for (int p = 1; p <= k; ++p)
+        v.push_back(static_cast<int>(((r + p * (r % 3)) * 7 + r / 91) % 91));
+    return v;
+}
+
+// Every column of k numbers out of 1..90 in lexicographic order, as a development without
+// conditions stores them.
+std::vector<std::vector<int>> TutteLeColonne(int k) {
+    std::vector<std::vector<int>> colonne;
+    std::vector<int> c(static_cast<std::size_t>(k));
+    for (int p = 0; p < k; ++p)
+        c[static_cast<std::size_t>(p)] = p + 1;
+    for (;;) {
+        colonne.push_back(c);
+        int p = k - 1;
+        while (p >= 0 && c[static_cast<std::size_t>(p)] == 90 - (k - 1 - p))
+            --p;
+        if (p < 0) return colonne;
+        ++c[static_cast<std::size_t>(p)];
+        for (int q = p + 1; q < k; ++q)
+            c[static_cast<std::size_t>(q)] = c[static_cast<std::size_t>(q - 1)] + 1;
+    }
+}
+
+void RiempiDa(TabellaColonne &t, std::int64_t capacita, int k,
+              const std::vector<std::vector<int>> &righe) {
+    t.Crea(capacita, k);
+    for (const std::vector<int> &r : righe) {
+        const std::vector<std::uint8_t> b(r.begin(), r.end());
+        t.Aggiungi(b.data());
+    }
+}
 } // namespace
 
 class TestTabelloneGriglia : public QObject {
@@ -42,11 +88,9 @@ class TestTabelloneGriglia : public QObject {
     QTemporaryDir cartella_;
     Form1 *f_ = nullptr;
 
-    QPushButton *Numero(int i) {
-        return f_->findChild<QPushButton *>(QString("Command1_%1").arg(i));
-    }
-    VistaColonne *Vista() { return f_->findChild<VistaColonne *>("MSFlexGrid1"); }
-    QString Etichetta(const char *nome) { return f_->findChild<QLabel *>(nome)->text(); }
+    QPushButton *Numero(int i) { return Trova<QPushButton>(f_, QString("Command1_%1").arg(i)); }
+    VistaColonne *Vista() { return Trova<VistaColonne>(f_, "MSFlexGrid1"); }
+    QString Etichetta(const char *nome) { return Trova<QLabel>(f_, nome)->text(); }
     void Seleziona(int da, int a) {
         // As the user does it: a click on the first row, a shift-click on the other.
         VistaColonne *v = Vista();
@@ -64,21 +108,11 @@ class TestTabelloneGriglia : public QObject {
         PreparaAmbienteFinestre(cartella_.path());
     }
     void init() {
+        AzzeraProgramma();
         f_ = Finestre::Prendi<Form1>();
         f_->show();
-        MsgBox::AzzeraTest();
-        AreaDiLavoro &a = Area();
-        a.nCondizionate = 0;
-        a.nRidotte = 0;
-        a.nNumeriColonna = 0;
-        a.curCostoColonna = Valuta{};
-        a.nGaranzia = 0;
     }
-    void cleanup() {
-        Finestre::Scarica<Form1>();
-        Finestre::Scarica<Form4>();
-        ArchivioDb::Chiudi();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     void clicSulTabellone_data() {
         QTest::addColumn<QList<int>>("clic");
@@ -209,7 +243,7 @@ class TestTabelloneGriglia : public QObject {
         progresso->show();
         const int m = ridotte > 0 ? ridotte : condizionate;
         for (int volta = 0; volta < 2; ++volta) {
-            QTest::mouseClick(f_->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+            CliccaConMouse(f_, "Command7");
             QVERIFY(MsgBox::Mostrati().isEmpty());
             QCOMPARE(f_->RigheGriglia(), qint64(m));
             QCOMPARE(f_->TestoRiga(1), riga1);
@@ -220,8 +254,60 @@ class TestTabelloneGriglia : public QObject {
             QCOMPARE(a.nGaranzia, garanzia);
             QVERIFY(!a.bPercentualiCalcolate);
             QVERIFY(!progresso->isVisible());
-            QCOMPARE(f_->findChild<QProgressBar *>("ProgressBar1")->value(), 0);
+            QCOMPARE(Trova<QProgressBar>(f_, "ProgressBar1")->value(), 0);
         }
+    }
+
+    // Tables larger than one storage block: every listed row is the table's row, on both
+    // sides of each block boundary, whether or not the count is a multiple of the 300-row
+    // steps of the progress bar.
+    void visualizzaOltreIBlocchi_data() {
+        QTest::addColumn<bool>("ridotte");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("righe"); // 0: every column of k out of 90
+        QTest::newRow("terzine di 90") << false << 3 << 0;
+        QTest::newRow("131100 righe, multiplo di 300") << false << 2 << 131'100;
+        QTest::newRow("131073 righe, non multiplo di 300") << false << 2 << 131'073;
+        QTest::newRow("ridotte, 196709 righe") << true << 4 << 196'709;
+    }
+    void visualizzaOltreIBlocchi() {
+        QFETCH(bool, ridotte);
+        QFETCH(int, k);
+        QFETCH(int, righe);
+        std::vector<std::vector<int>> attese;
+        if (righe == 0) {
+            attese = TutteLeColonne(k);
+        } else {
+            for (std::int64_t r = 1; r <= righe; ++r)
+                attese.push_back(RigaMista(r, k));
+            QCOMPARE(attese[38], std::vector<int>(std::size_t(k), 0)); // row 39: all 0
+        }
+        const auto m = static_cast<std::int64_t>(attese.size());
+        AreaDiLavoro &a = Area();
+        a.nNumeriColonna = k;
+        a.curCostoColonna = Valuta::DaDouble(1);
+        if (ridotte) {
+            RiempiDa(a.aRidotte, m, k, attese);
+            a.nRidotte = m;
+        } else {
+            RiempiDa(a.aCondizionate, TabellaColonne::CapacitaSviluppo, k, attese);
+            a.nCondizionate = m;
+        }
+        QTest::mouseClick(f_->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(f_->RigheGriglia(), m);
+        QCOMPARE(f_->ListaCol(), QString::number(m));
+        if (righe == 0) {
+            QCOMPARE(m, qint64(117'480));
+            QCOMPARE(f_->TestoRiga(65'536), QString(" 22 30 32"));
+            QCOMPARE(f_->TestoRiga(65'537), QString(" 22 30 33"));
+        }
+        for (std::int64_t r = 1; r <= m; ++r)
+            if (f_->TestoRiga(r) != TestoAtteso(attese[static_cast<std::size_t>(r - 1)]))
+                QFAIL(qPrintable(QString("riga %1: \"%2\" invece di \"%3\"")
+                                     .arg(r)
+                                     .arg(f_->TestoRiga(r),
+                                          TestoAtteso(attese[static_cast<std::size_t>(r - 1)]))));
     }
 
     void visualizzaSenzaColonne() {
@@ -248,10 +334,13 @@ class TestTabelloneGriglia : public QObject {
         f_->ImpostaListaCol(1);
         f_->VisualizzaGiocate();
         QCOMPARE(MsgBox::Mostrati().size(), 1);
-        QVERIFY(MsgBox::Mostrati()[0].testo.startsWith("Errore: "));
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QString("Errore: Indice non compreso nell'intervallo"));
         QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
-        QCOMPARE(f_->ListaCol(), QString::number(f_->RigheGriglia()));
-        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: %1").arg(f_->RigheGriglia()));
+        // The grid was emptied before the count was found wrong: no rows, no cost.
+        QCOMPARE(f_->RigheGriglia(), qint64(0));
+        QCOMPARE(f_->ListaCol(), QString("0"));
+        QCOMPARE(f_->Pannello(3), QString("COSTO SISTEMA €: 0"));
     }
 
     void righeDaUnFile() {
@@ -288,7 +377,7 @@ class TestTabelloneGriglia : public QObject {
         Area().bSistemaSalvato = true;
         Area().bPercentualiCalcolate = true;
         Seleziona(da, a);
-        QTest::mouseClick(f_->findChild<QPushButton *>("Command5"), Qt::LeftButton);
+        CliccaConMouse(f_, "Command5");
         QCOMPARE(f_->RigheGriglia(), qint64(restano.size()));
         for (int r = 0; r < restano.size(); ++r)
             QCOMPARE(f_->TestoRiga(r + 1), righe[restano[r]]);
@@ -299,7 +388,7 @@ class TestTabelloneGriglia : public QObject {
     }
 
     void eliminaDalMenu() {
-        QAction *elimina = f_->findChild<QAction *>("Elimina");
+        QAction *elimina = Trova<QAction>(f_, "Elimina");
         QVERIFY(elimina);
         elimina->trigger(); // empty grid: nothing happens
         QCOMPARE(f_->RigheGriglia(), qint64(0));
@@ -308,7 +397,7 @@ class TestTabelloneGriglia : public QObject {
         QVERIFY(f_->AggiungiRigaGriglia(" 5  6 "));
         Seleziona(0, 1);
         // The right button opens the "Colonna" menu and leaves the selection alone.
-        auto *menu = f_->findChild<QMenu *>("mnufile");
+        auto *menu = Trova<QMenu>(f_, "mnufile");
         QCOMPARE(menu->title(), QString("Colonna"));
         QTest::mousePress(Vista()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(menu->isVisible());
@@ -346,17 +435,14 @@ class TestTabelloneGriglia : public QObject {
         QFETCH(QString, riga);
         QFETCH(bool, rifiutata);
         Area().bSistemaSalvato = true;
-        bool controllato = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *f17 = qobject_cast<Form17 *>(QApplication::activeModalWidget());
-            QVERIFY(f17);
+        PassiModali<Form17> passi([&](Form17 *f17) {
             QCOMPARE(f17->windowTitle(), QString("COLONNA DA AGGIUNGERE"));
-            auto *box = f17->findChild<QLineEdit *>("MaskEdBox1");
+            auto *box = Trova<QLineEdit>(f17, "MaskEdBox1");
             box->setFocus();
             box->home(false);
             QTest::keyClicks(box, tasti);
             QCOMPARE(f17->Testo().size(), 30);
-            auto *ok = f17->findChild<QPushButton *>("Command1");
+            auto *ok = Trova<QPushButton>(f17, "Command1");
             QVERIFY(!ok->isVisible());
             ok->click();
             if (rifiutata) {
@@ -365,10 +451,9 @@ class TestTabelloneGriglia : public QObject {
                 QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("ATTENZIONE"));
                 f17->reject();
             }
-            controllato = true;
         });
-        QTest::mouseClick(f_->findChild<QPushButton *>("Command9"), Qt::LeftButton);
-        QVERIFY(controllato);
+        CliccaConMouse(f_, "Command9");
+        QVERIFY(passi.Completati());
         QVERIFY(!Finestre::Caricata<Form17>());
         if (riga.isEmpty()) {
             QCOMPARE(f_->RigheGriglia(), qint64(0));
@@ -385,7 +470,7 @@ class TestTabelloneGriglia : public QObject {
         QVERIFY(Numero(0)->isEnabled());
         f_->ImpostaInputAbilitato(false);
         QVERIFY(!Numero(0)->isEnabled());
-        QVERIFY(!f_->findChild<QPushButton *>("Command7")->isEnabled());
+        QVERIFY(!Trova<QPushButton>(f_, "Command7")->isEnabled());
         QVERIFY(!Vista()->isEnabled());
         f_->ImpostaInputAbilitato(true);
     }

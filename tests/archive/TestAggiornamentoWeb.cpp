@@ -1,8 +1,8 @@
+#include "support/AmbienteFinestre.h"
 #include "support/RegistroTest.h"
 #include "support/ServerHttpProva.h"
 
 #include "EstrazioniWebProva.h"
-#include "app/qt/Finestre.h"
 #include "archive/AggiornamentoArchivio.h"
 #include "archive/qt/AggiornaEstrazioni.h"
 #include "archive/qt/ArchivioDb.h"
@@ -10,6 +10,7 @@
 #include "archive/qt/frmWait2.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QDir>
 #include <QSettings>
@@ -162,6 +163,20 @@ class TestAggiornamentoWeb : public QObject {
         QCOMPARE(Descrivi(d.archivio), QStringList({"10:2025-01-02", "11:2025-01-04"}));
     }
 
+    // The merge numbers up to the largest id a draw may have, and refuses the next one
+    // with the draws before it stored.
+    void fusioneAlLimite() {
+        const std::vector<Estrazione> s = {ConData(2, "2025-01-04"), ConData(1, "2025-01-07")};
+        DepositoFinto d;
+        QVERIFY_THROWS_EXCEPTION(ErroreAggiornamento,
+                                 FondiEstrazioni(s, IdMassimoEstrazione - 1, 2025, d, {}));
+        QCOMPARE(Descrivi(d.archivio), QStringList({"2147483646:2025-01-04"}));
+        DepositoFinto vuoto;
+        QVERIFY_THROWS_EXCEPTION(ErroreAggiornamento,
+                                 FondiEstrazioni(s, INT32_MAX, 2025, vuoto, {}));
+        QVERIFY(vuoto.archivio.empty());
+    }
+
     void anni_data() {
         QTest::addColumn<QString>("ultima"); // "" for an empty archive
         QTest::addColumn<int>("primo");
@@ -226,12 +241,11 @@ class TestAggiornamentoWeb : public QObject {
     }
 
     void init() {
+        AzzeraProgramma();
         cartella = std::make_unique<QTemporaryDir>();
         CartellaProgramma::ImpostaPerTest(cartella->path());
         QString errore;
         QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
         ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(true);
         osservati.clear();
         frmWait2::OsservatorePerTest() = [this](const frmWait2 &w) {
@@ -239,11 +253,7 @@ class TestAggiornamentoWeb : public QObject {
         };
     }
     void cleanup() {
-        frmWait2::OsservatorePerTest() = nullptr;
-        ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);
-        MsgBox::AzzeraTest();
-        MsgBox::ImpostaModoTest(false);
-        ArchivioDb::Chiudi();
+        AzzeraProgramma();
         CartellaProgramma::ImpostaPerTest(QString());
     }
 
@@ -333,7 +343,9 @@ class TestAggiornamentoWeb : public QObject {
             << true << p << "esportazione-2025-corta.txt" << true << no << 6;
         QTest::newRow("testo 2025 assente (404)") << true << p << "" << true << no << 6;
         QTest::newRow("testo 2025 a capo LF")
-            << true << p << "esportazione-2025-lf.txt" << true << ok << 6;
+            << true << p << "esportazione-2025-lf.txt" << true << ok << 9;
+        QTest::newRow("testo 2025 senza estrazioni lette")
+            << true << p << "esportazione-2025-riga-vuota.txt" << true << no << 6;
         QTest::newRow("testo senza connessione") << true << p << t << false << no << 3;
     }
     void esiti() {

@@ -100,20 +100,193 @@ class TestArchivioDb : public QObject {
         QCOMPARE(f.readAll(), contenuto);
     }
 
+    // Another program's database, or ours with a table changed, is refused before anything
+    // is written to it: the file stays byte for byte as it was.
+    void altroDatabase_data() {
+        QTest::addColumn<QStringList>("tabelle");
+        QTest::addColumn<QString>("motivo");
+        const QString numeri = SchemaArchivio::CampiNumeri().join(QLatin1Char(','));
+        const QString estrazioni = QStringLiteral("(id, data, %1)").arg(numeri);
+        const QString vincite = QStringLiteral(
+            "(id, cinquine, quaterne, terni, ambi, estratti, sommavinta, sommaspesa)");
+        QTest::newRow("una tabella Estrazioni qualsiasi")
+            << QStringList({"Estrazioni (x)"}) << "nella tabella Estrazioni manca il campo id.";
+        QTest::newRow("nomi giusti, campi diversi")
+            << QStringList({"Estrazioni (id, data, Bari)", "EstrazioniTMP (id)", "Vincite (id)"})
+            << "nella tabella Estrazioni manca il campo Bari1.";
+        QTest::newRow("manca Vincite")
+            << QStringList({"Estrazioni " + estrazioni, "EstrazioniTMP " + estrazioni})
+            << "manca la tabella Vincite.";
+        QTest::newRow("un campo in piu'")
+            << QStringList({"Estrazioni " + estrazioni, "EstrazioniTMP " + estrazioni,
+                            "Vincite (id, cinquine, quaterne, terni, ambi, estratti, "
+                            "sommavinta, sommaspesa, altro)"})
+            << "la tabella Vincite ha campi in più.";
+        QTest::newRow("manca un numero")
+            << QStringList({"Estrazioni " + estrazioni,
+                            "EstrazioniTMP " + QString(estrazioni).replace(",Nazionale5", ""),
+                            "Vincite " + vincite})
+            << "nella tabella EstrazioniTMP manca il campo Nazionale5.";
+    }
     void altroDatabase() {
+        QFETCH(QStringList, tabelle);
+        QFETCH(QString, motivo);
         ArchivioDb::Chiudi();
         const QString altro = cartella->filePath(QStringLiteral("altro.db"));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "altro");
             db.setDatabaseName(altro);
             QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Estrazioni (x)"));
+            for (const QString &t : tabelle)
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE ") + t));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("altro"));
+        QFile f(altro);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray prima = f.readAll();
+        f.close();
         QString errore;
         QVERIFY(!ArchivioDb::Apri(altro, &errore));
-        QVERIFY(!errore.isEmpty());
+        QCOMPARE(
+            errore,
+            QStringLiteral("Il file %1 non è un archivio delle estrazioni: %2").arg(altro, motivo));
+        QVERIFY(!ArchivioDb::Aperto());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), prima);
+        QVERIFY(!QFile::exists(altro + QStringLiteral("-wal")));
+    }
+
+    // A file written by hand or by an older program can hold what our schema refuses: such
+    // a value is reported with the draw, never read as some other number.
+    void valoriFuoriIntervallo_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valore"); // as SQL
+        QTest::addColumn<QString>("letto");  // the value read, or the end of the message
+        const QString num = QStringLiteral(": il numero deve essere da 1 a 90.");
+        QTest::newRow("90") << "Bari1"
+                            << "90"
+                            << "90";
+        QTest::newRow("1") << "Venezia5"
+                           << "1"
+                           << "1";
+        QTest::newRow("Nazionale vuoto") << "Nazionale3"
+                                         << "NULL"
+                                         << "0";
+        QTest::newRow("300") << "Bari1"
+                             << "300"
+                             << "ha in Bari1 il valore \"300\"" + num;
+        QTest::newRow("1000000") << "Roma2"
+                                 << "1000000"
+                                 << "ha in Roma2 il valore \"1000000\"" + num;
+        QTest::newRow("91") << "Bari1"
+                            << "91"
+                            << "ha in Bari1 il valore \"91\"" + num;
+        QTest::newRow("0") << "Bari1"
+                           << "0"
+                           << "ha in Bari1 il valore \"0\"" + num;
+        QTest::newRow("-1") << "Bari1"
+                            << "-1"
+                            << "ha in Bari1 il valore \"-1\"" + num;
+        QTest::newRow("testo") << "Bari1"
+                               << "'abc'"
+                               << "ha in Bari1 il valore \"abc\"" + num;
+        QTest::newRow("testo di cifre") << "Bari1"
+                                        << "'5'"
+                                        << "ha in Bari1 il valore \"5\"" + num;
+        QTest::newRow("3,7") << "Bari1"
+                             << "3.7"
+                             << "ha in Bari1 il valore \"3.7\"" + num;
+        QTest::newRow("vuoto fuori da Nazionale") << "Venezia5"
+                                                  << "NULL"
+                                                  << "ha in Venezia5 il valore vuoto" + num;
+        QTest::newRow("id massimo") << "id"
+                                    << "2147483646"
+                                    << "2147483646";
+        QTest::newRow("id oltre") << "id"
+                                  << "2147483647"
+                                  << "ha il numero \"2147483647\", fuori dall'intervallo da 1 a "
+                                     "2147483646.";
+        QTest::newRow("id 2^40") << "id"
+                                 << "1099511627776"
+                                 << "ha il numero \"1099511627776\", fuori dall'intervallo da 1 "
+                                    "a 2147483646.";
+        QTest::newRow("id 0") << "id"
+                              << "0"
+                              << "ha il numero \"0\", fuori dall'intervallo da 1 a 2147483646.";
+    }
+    void valoriFuoriIntervallo() {
+        QFETCH(QString, campo);
+        QFETCH(QString, valore);
+        QFETCH(QString, letto);
+        ArchivioDb::Chiudi();
+        // The right tables and columns, without the types and checks of our schema.
+        const QString file = cartella->filePath(QStringLiteral("a_mano.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "a_mano");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            const QString numeri = SchemaArchivio::CampiNumeri().join(QLatin1Char(','));
+            for (const QString &t : {QStringLiteral("Estrazioni"), QStringLiteral("EstrazioniTMP")})
+                QVERIFY(q.exec(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, data, %2)")
+                                   .arg(t, numeri)));
+            QVERIFY(q.exec("CREATE TABLE Vincite (id, cinquine, quaterne, terni, ambi, estratti, "
+                           "sommavinta, sommaspesa)"));
+            QStringList valori = {QStringLiteral("7"), QStringLiteral("'2026-01-03'")};
+            for (const QString &c : SchemaArchivio::CampiNumeri())
+                valori << (c == campo ? valore : QStringLiteral("45"));
+            if (campo == QLatin1String("id")) valori[0] = valore;
+            QVERIFY(
+                q.exec(QStringLiteral("INSERT INTO Estrazioni VALUES (%1)").arg(valori.join(','))));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("a_mano"));
+        QString errore;
+        QVERIFY2(ArchivioDb::Apri(file, &errore), qPrintable(errore));
+        const bool buono = !letto.startsWith(QLatin1String("ha "));
+        if (buono) {
+            const Estrazione e = ArchivioDb::Estrazioni().at(0);
+            const int atteso = letto.toInt();
+            if (campo == QLatin1String("id")) {
+                QCOMPARE(e.id, atteso);
+            } else {
+                const int i = int(SchemaArchivio::CampiNumeri().indexOf(campo));
+                QCOMPARE(int(e.numeri[std::size_t(i)]), atteso);
+            }
+            return;
+        }
+        const QString estrazione = campo == QLatin1String("id")
+                                       ? QStringLiteral("del 2026-01-03")
+                                       : QStringLiteral("7 del 2026-01-03");
+        const QString messaggio =
+            QStringLiteral("Il file %1 è un archivio danneggiato: nella tabella Estrazioni "
+                           "l'estrazione %2 %3")
+                .arg(file, estrazione, letto);
+        for (const auto &leggi : std::initializer_list<std::function<void()>>{
+                 [] { ArchivioDb::Estrazioni(); }, [] { ArchivioDb::UltimaEstrazione(); },
+                 [] { ArchivioDb::UltimeEstrazioni(5); }})
+            QCOMPARE(Errore(leggi), messaggio);
+        // Nothing was changed: the value is still there as it was written.
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*), quote(%1) FROM Estrazioni").arg(campo)));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toString(), valore == "3.7" ? QStringLiteral("3.7") : valore);
+    }
+
+    // A new draw cannot get an id past the largest a draw may have.
+    void idMassimo() {
+        Estrazione e = Esempio(1);
+        e.id = IdMassimoEstrazione;
+        QCOMPARE(ArchivioDb::AggiungiEstrazione(e), IdMassimoEstrazione);
+        const QString pieno =
+            QStringLiteral("L'archivio ha raggiunto il numero massimo di estrazioni (2147483646).");
+        QCOMPARE(Errore([] { ArchivioDb::AggiungiEstrazione(Esempio(2)); }), pieno);
+        e.id = INT32_MAX;
+        QCOMPARE(Errore([&] { ArchivioDb::AggiungiEstrazione(e); }), pieno);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 1);
+        QCOMPARE(ArchivioDb::UltimaEstrazione()->id, IdMassimoEstrazione);
     }
 
     // Numbering: largest id + 1, deletes leave gaps that nothing renumbers.

@@ -20,10 +20,12 @@ std::string Riga(const std::string &data, int n, const std::string &separatore =
 }
 
 // Reads the text as the update does; "errore" when it fails.
-QStringList Leggi(const std::string &testo, int anno, std::int32_t ultimoId = 0) {
+QStringList Leggi(const std::string &testo, int anno, std::int32_t ultimoId = 0,
+                  std::string *messaggio = nullptr) {
     try {
         return Descrivi(LeggiEsportazione(RigheEsportazione(testo), Banner, anno, ultimoId));
-    } catch (const ErroreAggiornamento &) {
+    } catch (const ErroreAggiornamento &e) {
+        if (messaggio) *messaggio = e.what();
         return {QStringLiteral("errore")};
     }
 }
@@ -38,8 +40,9 @@ class TestEsportazioneTesto : public QObject {
         QTest::newRow("vuoto") << QByteArray() << QStringList();
         QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList({"a", "b"});
         QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList({"a", "b"});
-        QTest::newRow("LF non chiude") << QByteArray("a\nb\n") << QStringList({"a\nb\n"});
-        QTest::newRow("misto") << QByteArray("a\r\n\nb\rc") << QStringList({"a", "\nb", "c"});
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList({"a", "b"});
+        QTest::newRow("misto") << QByteArray("a\r\n\nb\rc") << QStringList({"a", "", "b", "c"});
+        QTest::newRow("LF CR: due fini") << QByteArray("a\n\rb") << QStringList({"a", "", "b"});
         QTest::newRow("righe vuote") << QByteArray("\r\r\n\r") << QStringList({"", "", ""});
         QTest::newRow("CR LF CR") << QByteArray("a\r\n\rb") << QStringList({"a", "", "b"});
     }
@@ -170,8 +173,17 @@ class TestEsportazioneTesto : public QObject {
         const QStringList due({"1:2025-01-07", "2:2025-01-04"});
         QTest::newRow("CRLF") << righe({"T", "I", a, b}, "\r\n") << 2025 << due;
         QTest::newRow("CR") << righe({"T", "I", a, b}, "\r") << 2025 << due;
-        QTest::newRow("LF: una sola riga")
-            << righe({"T", "I", a, b}, "\n") << 2025 << QStringList();
+        QTest::newRow("LF") << righe({"T", "I", a, b}, "\n") << 2025 << due;
+        QTest::newRow("LF e CRLF mescolati")
+            << QByteArray::fromStdString("T\nI\r\n" + a + "\n" + b + "\r\n") << 2025 << due;
+        // Lines that should be draws but gave none are an error, not a year with nothing new.
+        QTest::newRow("riga vuota dopo le intestazioni")
+            << righe({"T", "I", "", a, b}, "\r\n") << 2025 << QStringList({"errore"});
+        QTest::newRow("intestazioni e righe vuote")
+            << righe({"T", "I", "", " "}, "\r\n") << 2025 << QStringList();
+        QTest::newRow("solo banner") << righe({"T", "I", Banner}, "\r\n") << 2025 << QStringList();
+        QTest::newRow("2004 riga vuota dopo le intestazioni")
+            << righe({"T", "I", "", a}, "\r\n") << 2004 << QStringList();
         QTest::newRow("banner ovunque")
             << righe({"T", "I", Banner, a, Banner, b}, "\r\n") << 2025 << due;
         QTest::newRow("banner in maiuscolo e' una riga")
@@ -230,6 +242,46 @@ class TestEsportazioneTesto : public QObject {
         QCOMPARE(Leggi(testo.toStdString(), anno), lette);
     }
 
+    // A line short of fields is refused with a message saying so, whether one field or
+    // many are missing, before any field past the line is looked at.
+    void rigaCorta_data() {
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("54 numeri")
+            << 54 << "riga 3 dell'archivio di testo: mancano dei numeri (55 campi su 56).";
+        QTest::newRow("1 numero")
+            << 1 << "riga 3 dell'archivio di testo: mancano dei numeri (2 campi su 56).";
+        QTest::newRow("solo data")
+            << 0 << "riga 3 dell'archivio di testo: mancano dei numeri (1 campi su 56).";
+    }
+    void rigaCorta() {
+        QFETCH(int, numeri);
+        QFETCH(QString, messaggio);
+        std::string letto;
+        QCOMPARE(Leggi("T\r\nI\r\n" + Riga("07/01/2025", numeri) + "\r\n", 2025, 0, &letto),
+                 QStringList({"errore"}));
+        QCOMPARE(QString::fromStdString(letto), messaggio);
+    }
+
+    // The last id is the largest a draw may have: the next one is refused, not wrapped.
+    void idAlLimite_data() {
+        QTest::addColumn<int>("ultimoId");
+        QTest::addColumn<QStringList>("lette");
+        QTest::newRow("uno sotto il massimo")
+            << IdMassimoEstrazione - 1 << QStringList({"2147483646:2025-01-07", "errore"});
+        QTest::newRow("al massimo") << IdMassimoEstrazione << QStringList({"errore"});
+        QTest::newRow("massimo a 32 bit") << INT32_MAX << QStringList({"errore"});
+    }
+    void idAlLimite() {
+        QFETCH(int, ultimoId);
+        QFETCH(QStringList, lette);
+        const std::string a = Riga("07/01/2025", 55), b = Riga("04/01/2025", 55);
+        // One draw reads; with a second one the same id would run past the maximum.
+        QCOMPARE(Leggi("T\r\nI\r\n" + a + "\r\n", 2025, ultimoId), lette.mid(0, 1));
+        if (lette.size() > 1)
+            QCOMPARE(Leggi("T\r\nI\r\n" + a + "\r\n" + b + "\r\n", 2025, ultimoId), lette.mid(1));
+    }
+
     // The hand-made exports: numbers wheel by wheel, ids after the last one given.
     void fixture_data() {
         QTest::addColumn<QString>("file");
@@ -240,7 +292,8 @@ class TestEsportazioneTesto : public QObject {
                                                    "11:2024-12-24", "12:2024-12-21"});
         QTest::newRow("2025 CR") << "esportazione-2025-cr.txt" << 2025
                                  << QStringList({"8:2025-01-07", "9:2025-01-04", "10:2025-01-02"});
-        QTest::newRow("2025 LF") << "esportazione-2025-lf.txt" << 2025 << QStringList();
+        QTest::newRow("2025 LF") << "esportazione-2025-lf.txt" << 2025
+                                 << QStringList({"8:2025-01-07", "9:2025-01-04", "10:2025-01-02"});
         QTest::newRow("2025 corta")
             << "esportazione-2025-corta.txt" << 2025 << QStringList({"errore"});
         QTest::newRow("2004") << "esportazione-2004.txt" << 2004 << QStringList();

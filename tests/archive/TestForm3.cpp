@@ -1,6 +1,7 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
 #include "archive/qt/PannelloEstrazione.h"
@@ -9,6 +10,7 @@
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,14 +44,9 @@ class TestForm3 : public QObject {
     std::unique_ptr<QTemporaryDir> cartella;
 
     Form3 *Finestra() { return Finestre::Prendi<Form3>(); }
-    QString Posizione() { return Finestra()->findChild<QLabel *>("Label19")->text(); }
+    QString Posizione() { return Trova<QLabel>(Finestra(), "Label19")->text(); }
     QString Casella(int i) {
-        return Finestra()->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->text();
-    }
-    void Clicca(const char *nome) {
-        auto *b = Finestra()->findChild<QAbstractButton *>(QString::fromLatin1(nome));
-        QVERIFY2(b, nome);
-        b->click();
+        return Trova<QLineEdit>(Finestra(), QStringLiteral("Text1_%1").arg(i))->text();
     }
     // Every box shows draw k (Nazionale empty when the draw has none).
     bool MostraEstrazione(int k, bool nazionale = true) {
@@ -59,28 +56,22 @@ class TestForm3 : public QObject {
                QDate(2026, 1, k).toString(QStringLiteral("dd/MM/yyyy"));
     }
     void Scrivi(int casella, const QString &testo) {
-        Finestra()->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(casella))->setText(testo);
+        Trova<QLineEdit>(Finestra(), QStringLiteral("Text1_%1").arg(casella))->setText(testo);
     }
 
   private Q_SLOTS:
     void init() {
+        AzzeraProgramma();
         cartella = std::make_unique<QTemporaryDir>();
         CartellaProgramma::ImpostaPerTest(cartella->path());
         QString errore;
         QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
         for (int k = 1; k <= 3; ++k)
             ArchivioDb::AggiungiEstrazione(Esempio(k));
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        InputBox::ImpostaModoTest(true);
-        InputBox::AzzeraTest();
     }
     void cleanup() {
-        Finestre::Scarica<Form3>();
-        ArchivioDb::Chiudi();
+        AzzeraProgramma();
         CartellaProgramma::ImpostaPerTest(QString());
-        MsgBox::AzzeraTest();
-        InputBox::AzzeraTest();
     }
 
     void nomiDeiControlli() {
@@ -94,16 +85,14 @@ class TestForm3 : public QObject {
               "Command6", "Label12", "Command7", "Label6",  "Command2"})
             QVERIFY2(Finestra()->findChild<QWidget *>(QString::fromLatin1(nome)), nome);
         for (int i = 0; i < 55; ++i)
-            QCOMPARE(
-                Finestra()->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->maxLength(),
-                2);
-        QCOMPARE(Finestra()->findChild<QLabel *>("Label22")->text(), QStringLiteral("NAZIONALE"));
-        QCOMPARE(Finestra()->findChild<QLabel *>("Label4")->text(),
-                 QStringLiteral(" Fr./Rit. Num."));
+            QCOMPARE(Trova<QLineEdit>(Finestra(), QStringLiteral("Text1_%1").arg(i))->maxLength(),
+                     2);
+        QCOMPARE(Trova<QLabel>(Finestra(), "Label22")->text(), QStringLiteral("NAZIONALE"));
+        QCOMPARE(Trova<QLabel>(Finestra(), "Label4")->text(), QStringLiteral(" Fr./Rit. Num."));
         QCOMPARE(Finestra()->Data1()->Didascalia(), QStringLiteral("Estrazioni"));
         // The statistics windows are not built yet: their launchers are there but disabled.
-        QVERIFY(!Finestra()->findChild<QPushButton *>("Command1")->isEnabled());
-        QVERIFY(Finestra()->findChild<QPushButton *>("Command3")->isHidden());
+        QVERIFY(!Trova<QPushButton>(Finestra(), "Command1")->isEnabled());
+        QVERIFY(Trova<QPushButton>(Finestra(), "Command3")->isHidden());
     }
 
     // Loaded hidden it stands on the oldest draw; shown, it moves to the newest.
@@ -138,13 +127,13 @@ class TestForm3 : public QObject {
         QFETCH(QString, risposta);
         QFETCH(int, estrazione);
         Finestra()->show();
-        Clicca("Precedente");
+        Clicca(Finestra(), "Precedente");
         QVERIFY(MostraEstrazione(2));
         if (risposta == QLatin1String("<annulla>"))
             InputBox::AccodaAnnulla();
         else
             InputBox::AccodaRisposta(risposta);
-        Clicca("Command8");
+        Clicca(Finestra(), "Command8");
         QCOMPARE(InputBox::Mostrati().size(), 1);
         QCOMPARE(InputBox::Mostrati()[0].testo,
                  QStringLiteral("Inserire l'estrazione che si vuole visualizzare (da 1 a  3)"));
@@ -155,7 +144,7 @@ class TestForm3 : public QObject {
 
     void memorizza() {
         Finestra()->show();
-        Clicca("Command3"); // NUOVA
+        Clicca(Finestra(), "Command3"); // NUOVA
         for (int i = 0; i < 55; ++i)
             QCOMPARE(Casella(i), QString());
         QCOMPARE(Finestra()->CasellaDataEstrazione()->Testo(),
@@ -163,7 +152,7 @@ class TestForm3 : public QObject {
         for (int i = 0; i < 55; ++i)
             Scrivi(i, QString::number(90 - i));
         Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("21/08/26"));
-        Clicca("Command4"); // MEMORIZZA
+        Clicca(Finestra(), "Command4"); // MEMORIZZA
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
                  QStringLiteral("L'estrazione è stata memorizzata con successo."));
@@ -181,7 +170,7 @@ class TestForm3 : public QObject {
         QCOMPARE(int(ultima->Numero(11, 5)), 36);
         // MEMORIZZA on a shown draw stores a copy of it as a new draw.
         MsgBox::AzzeraTest();
-        Clicca("Command4");
+        Clicca(Finestra(), "Command4");
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 5);
         QCOMPARE(Posizione(), QStringLiteral("N°  5 su  5"));
     }
@@ -218,11 +207,11 @@ class TestForm3 : public QObject {
         QFETCH(QString, data);
         QFETCH(QString, errore);
         Finestra()->show();
-        Clicca("Command3");
+        Clicca(Finestra(), "Command3");
         for (int i = 0; i < 55; ++i)
             Scrivi(i, i == casella ? testo : QStringLiteral("7"));
         Finestra()->CasellaDataEstrazione()->ImpostaTesto(data);
-        Clicca("Command4");
+        Clicca(Finestra(), "Command4");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
                  QStringLiteral("Si è verificato l'errore seguente: ") + errore);
@@ -231,7 +220,7 @@ class TestForm3 : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
         QVERIFY(Finestra()->InsertNew());
         // The typed entry stays; moves no longer refill the boxes until the next activation.
-        Clicca("Primo");
+        Clicca(Finestra(), "Primo");
         QCOMPARE(Casella(0), QStringLiteral("7"));
         QCOMPARE(Finestra()->Data1()->Recordset().NumeroRecord(), 3);
         Q_EMIT Finestra()->Attivata();
@@ -241,9 +230,9 @@ class TestForm3 : public QObject {
 
     void nuovaPoiSpostamento() {
         Finestra()->show();
-        Clicca("Command3");
+        Clicca(Finestra(), "Command3");
         Scrivi(0, QStringLiteral("5"));
-        Clicca("Primo");
+        Clicca(Finestra(), "Primo");
         QVERIFY(MostraEstrazione(1));
     }
 
@@ -251,7 +240,7 @@ class TestForm3 : public QObject {
         Finestra()->show();
         // No: nothing deleted.
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
-        Clicca("Command5");
+        Clicca(Finestra(), "Command5");
         QCOMPARE(MsgBox::Mostrati()[0].testo, QStringLiteral("Eliminare l'estrazione corrente?"));
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("ATTENZIONE"));
         QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Domanda);
@@ -259,7 +248,7 @@ class TestForm3 : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
         // The newest: the previous draw is shown.
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-        Clicca("Command5");
+        Clicca(Finestra(), "Command5");
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
         QVERIFY(MostraEstrazione(2));
         QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
@@ -269,14 +258,14 @@ class TestForm3 : public QObject {
     // for the Nazionale boxes, which are emptied before being read.
     void cancellaIlPrimo() {
         Finestra()->show();
-        Clicca("Primo");
+        Clicca(Finestra(), "Primo");
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-        Clicca("Command5");
+        Clicca(Finestra(), "Command5");
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
         QVERIFY(MostraEstrazione(1, false));
         QCOMPARE(Posizione(), QStringLiteral("N°  0 su  2"));
         QCOMPARE(Finestra()->Data1()->Recordset().Posizione(), -1);
-        Clicca("Successivo");
+        Clicca(Finestra(), "Successivo");
         QVERIFY(MostraEstrazione(2));
         QCOMPARE(Posizione(), QStringLiteral("N°  1 su  2"));
         // The ids stay: the next stored draw follows the largest.
@@ -287,9 +276,9 @@ class TestForm3 : public QObject {
         ArchivioDb::AggiungiEstrazione(Esempio(4, false));
         Finestra()->show();
         QVERIFY(MostraEstrazione(4, false));
-        Clicca("Precedente");
+        Clicca(Finestra(), "Precedente");
         QVERIFY(MostraEstrazione(3));
-        Clicca("Successivo");
+        Clicca(Finestra(), "Successivo");
         QVERIFY(MostraEstrazione(4, false));
     }
 
@@ -301,17 +290,17 @@ class TestForm3 : public QObject {
         Finestra()->show();
         QCOMPARE(Posizione(), QStringLiteral("N°  0 su  0"));
         InputBox::AccodaRisposta(QStringLiteral("1"));
-        Clicca("Command8");
+        Clicca(Finestra(), "Command8");
         QCOMPARE(InputBox::Mostrati()[0].testo,
                  QStringLiteral("Inserire l'estrazione che si vuole visualizzare (da 1 a  0)"));
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-        Clicca("Command5");
+        Clicca(Finestra(), "Command5");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         // The first draw stored by hand gets id 1.
-        Clicca("Command3");
+        Clicca(Finestra(), "Command3");
         for (int i = 0; i < 55; ++i)
             Scrivi(i, QString::number(i + 1));
-        Clicca("Command4");
+        Clicca(Finestra(), "Command4");
         QCOMPARE(ArchivioDb::UltimaEstrazione()->id, 1);
         QCOMPARE(Posizione(), QStringLiteral("N°  1 su  1"));
     }
@@ -321,18 +310,18 @@ class TestForm3 : public QObject {
         ArchivioDb::Chiudi();
         Finestra()->show();
         QCOMPARE(Posizione(), QStringLiteral("N°  0 su  0"));
-        Clicca("Command3");
+        Clicca(Finestra(), "Command3");
         for (int i = 0; i < 55; ++i)
             Scrivi(i, QStringLiteral("7"));
-        Clicca("Command4");
+        Clicca(Finestra(), "Command4");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(
             MsgBox::Mostrati()[0].testo,
             QStringLiteral(
                 "Si è verificato l'errore seguente: L'archivio delle estrazioni non è aperto."));
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-        Clicca("Command5");
-        Clicca("Ultimo");
+        Clicca(Finestra(), "Command5");
+        Clicca(Finestra(), "Ultimo");
     }
 
     void pulsantiAComparsa() {
@@ -342,14 +331,14 @@ class TestForm3 : public QObject {
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(w, &e);
         };
-        auto *nuova = Finestra()->findChild<QPushButton *>("Command3");
-        auto *esci = Finestra()->findChild<QPushButton *>("Command2");
-        muovi(Finestra()->findChild<QLabel *>("Label5"));
+        auto *nuova = Trova<QPushButton>(Finestra(), "Command3");
+        auto *esci = Trova<QPushButton>(Finestra(), "Command2");
+        muovi(Trova<QLabel>(Finestra(), "Label5"));
         QVERIFY(nuova->isVisible());
-        muovi(Finestra()->findChild<QLabel *>("Label6"));
+        muovi(Trova<QLabel>(Finestra(), "Label6"));
         QVERIFY(esci->isVisible());
         QVERIFY(!nuova->isVisible()); // ESCI's label hides NUOVA
-        muovi(Finestra()->findChild<QLabel *>("Label5"));
+        muovi(Trova<QLabel>(Finestra(), "Label5"));
         muovi(esci); // over a shown button the others hide
         QVERIFY(!nuova->isVisible());
         muovi(Finestra()->Pannello());
@@ -358,7 +347,7 @@ class TestForm3 : public QObject {
 
     void esci() {
         Finestra()->show();
-        Clicca("Command2");
+        Clicca(Finestra(), "Command2");
         QVERIFY(!Finestre::Caricata<Form3>());
         // The next touch loads it again from the first draw.
         QVERIFY(MostraEstrazione(1));

@@ -5,6 +5,7 @@
 #include "archive/PaginaEstrazioni.h"
 #include "archive/qt/LettorePagina.h"
 
+#include <QDate>
 #include <QTest>
 
 using namespace EstrazioniWebProva;
@@ -148,6 +149,15 @@ class TestPaginaEstrazioni : public QObject {
                  Riga(5) + Riga(10) + Riga(15) + Riga(20) + Riga(25) + Riga(30) + Riga(35) +
                  Riga(40) + Riga(45) + Riga(50) + "</div></div></section></body></html>")
             << QStringList() << 0 << QStringList({"1:2025-01-07"});
+        // What lies in a nested draw element is that draw's, never the outer one's too.
+        QTest::newRow("annidata, l'esterna senza contenuto proprio")
+            << q("<div class=\"lottoDraws\"><p>" + a + "</p></div>") << QStringList() << 0
+            << QStringList({"1:2025-01-07"});
+        QTest::newRow("annidata nello strong dell'esterna")
+            << q("<div class=\"lottoDraws\"><strong>del 09/01/2025" + b +
+                 "</strong><ul class=\"ballRow\">" + Palla("1") + Palla("2") + Palla("3") +
+                 Palla("4") + Palla("5") + "</ul></div>")
+            << QStringList() << 0 << QStringList({"1:2025-01-04"});
         QTest::newRow("senza strong: saltata")
             << q("<div class=\"lottoDraws\">" + Riga(0) + "</div>" + a) << QStringList() << 0
             << QStringList({"1:2025-01-07"});
@@ -214,6 +224,72 @@ class TestPaginaEstrazioni : public QObject {
         for (int w = 1; w <= 11; ++w)
             for (int p = 1; p <= 5; ++p)
                 QCOMPARE(int(v[0].Numero(w, p)), (5 * (w - 1) + p - 1) % 90 + 1);
+    }
+
+    // Draw elements nested in one another: each is a draw made of what is its own, and a
+    // large page of them (9 MB, 499 deep) reads every one.
+    void elementiAnnidati_data() {
+        QTest::addColumn<int>("livelli");
+        QTest::addColumn<int>("riempimento"); // bytes of padding inside each level
+        QTest::newRow("due") << 2 << 0;
+        QTest::newRow("499 livelli, 9 MB") << 499 << 18000;
+    }
+    void elementiAnnidati() {
+        QFETCH(int, livelli);
+        QFETCH(int, riempimento);
+        std::string html;
+        const std::string pieno =
+            "<p>" + std::string(static_cast<std::size_t>(riempimento), 'x') + "</p>";
+        for (int l = 0; l < livelli; ++l) {
+            html +=
+                "<div class=\"lottoDraws\"><strong>del " +
+                QDate(2025, 1, 1).addDays(l).toString(QStringLiteral("dd/MM/yyyy")).toStdString() +
+                "</strong>";
+            for (int w = 0; w < 11; ++w)
+                html += Riga(5 * w);
+            html += pieno;
+        }
+        for (int l = 0; l < livelli; ++l)
+            html += "</div>";
+        html += Estr("del 30/12/2024");
+        if (riempimento > 0) QVERIFY(html.size() > 9'000'000);
+        QStringList attese;
+        for (int l = 0; l < livelli; ++l)
+            attese << QStringLiteral("%1:%2").arg(l + 1).arg(
+                QDate(2025, 1, 1).addDays(l).toString(Qt::ISODate));
+        attese << QStringLiteral("%1:2024-12-30").arg(livelli + 1);
+        std::vector<Estrazione> v;
+        QCOMPARE(Leggi(html, {}, 0, &v), attese);
+        for (const Estrazione &e : v)
+            QCOMPARE(int(e.Numero(11, 5)), 55);
+    }
+
+    // The number of draw elements a page may hold, at the limit and past it.
+    void elementiPerPagina_data() {
+        QTest::addColumn<int>("elementi");
+        QTest::addColumn<int>("lette");
+        QTest::newRow("al limite") << int(MassimoElementiPagina) << int(MassimoElementiPagina);
+        QTest::newRow("oltre") << int(MassimoElementiPagina) + 1 << -1;
+    }
+    void elementiPerPagina() {
+        QFETCH(int, elementi);
+        QFETCH(int, lette);
+        std::string html;
+        const std::string uno = Estr("del 07/01/2025");
+        for (int i = 0; i < elementi; ++i)
+            html += uno;
+        const QStringList r = Leggi(html);
+        QCOMPARE(r == QStringList({"errore"}) ? -1 : int(r.size()), lette);
+        if (lette > 0) QCOMPARE(r.back(), QStringLiteral("%1:2025-01-07").arg(lette));
+    }
+
+    // The id after the last staged one: the largest id a draw may have, then no more.
+    void idAlLimite() {
+        const std::string a = Estr("del 07/01/2025"), b = Estr("del 04/01/2025");
+        QCOMPARE(Leggi(a, {}, IdMassimoEstrazione - 1), QStringList({"2147483646:2025-01-07"}));
+        QCOMPARE(Leggi(a + b, {}, IdMassimoEstrazione - 1), QStringList({"errore"}));
+        QCOMPARE(Leggi(a, {}, IdMassimoEstrazione), QStringList({"errore"}));
+        QCOMPARE(Leggi(a, {}, INT32_MAX), QStringList({"errore"}));
     }
 
     // The hand-made pages: chrome, scripts, labels among the balls, unclosed markup.

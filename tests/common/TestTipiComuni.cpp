@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 class TestTipiComuni : public QObject {
     Q_OBJECT
@@ -168,6 +169,73 @@ class TestTipiComuni : public QObject {
         QCOMPARE(int(t(65536, 1)), 0);
         QCOMPARE(int(t(131073, 3)), 0);
         QCOMPARE(int(t(140'000, 2)), 0);
+    }
+
+    // Runs of rows: every row of the range once, in order, each run stored contiguously
+    // within one block and no longer than asked.
+    void tratti_data() {
+        QTest::addColumn<qint64>("capacita");
+        QTest::addColumn<qint64>("righe");
+        QTest::addColumn<qint64>("da");
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("massimo");
+        QTest::addColumn<int>("quanti");          // runs
+        QTest::addColumn<QList<qint64>>("inizi"); // rows that must begin a run
+        const qint64 C = TabellaColonne::CapacitaSviluppo;
+        // 65,536 rows a block: 218 runs of 300 and one of 136 per block, then 28 rows.
+        QTest::newRow("due confini, passo 300")
+            << C << qint64(131'100) << qint64(1) << qint64(131'100) << qint64(300) << 439
+            << QList<qint64>{1, 65'401, 65'537, 131'073};
+        QTest::newRow("blocchi interi")
+            << C << qint64(140'000) << qint64(1) << qint64(140'000)
+            << std::numeric_limits<qint64>::max() << 3 << QList<qint64>{1, 65'537, 131'073};
+        QTest::newRow("oltre le righe e da 0") << C << qint64(65'540) << qint64(0) << qint64(70'000)
+                                               << qint64(65'536) << 2 << QList<qint64>{1, 65'537};
+        QTest::newRow("da meta' blocco")
+            << C << qint64(70'000) << qint64(65'000) << qint64(66'000) << qint64(300) << 4
+            << QList<qint64>{65'000, 65'300, 65'537, 65'837};
+        QTest::newRow("tabella piccola")
+            << qint64(1000) << qint64(1000) << qint64(5) << qint64(1000) << qint64(400) << 3
+            << QList<qint64>{5, 405, 805};
+        QTest::newRow("nessuna riga")
+            << C << qint64(10) << qint64(11) << qint64(20) << qint64(300) << 0 << QList<qint64>{};
+    }
+    void tratti() {
+        QFETCH(qint64, capacita);
+        QFETCH(qint64, righe);
+        QFETCH(qint64, da);
+        QFETCH(qint64, a);
+        QFETCH(qint64, massimo);
+        QFETCH(int, quanti);
+        QFETCH(QList<qint64>, inizi);
+        TabellaColonne t(capacita, 3);
+        QVERIFY(t.ImpostaRighe(righe));
+        QList<qint64> visti;
+        qint64 prossima = std::max<qint64>(da, 1);
+        bool contigue = true;
+        QVERIFY(t.VisitaTratti(
+            da, a, massimo, [&](const std::uint8_t *r, std::int64_t prima, std::int64_t quante) {
+                visti << prima;
+                contigue = contigue && prima == prossima && quante >= 1 && quante <= massimo;
+                for (std::int64_t i = 0; i < quante; ++i)
+                    contigue = contigue && r + 3 * i == &t(prima + i, 1);
+                prossima = prima + quante;
+                return true;
+            }));
+        QVERIFY(contigue);
+        QCOMPARE(int(visti.size()), quanti);
+        for (qint64 inizio : inizi)
+            QVERIFY2(visti.contains(inizio), qPrintable(QString::number(inizio)));
+        if (quanti > 0) QCOMPARE(prossima, std::min(a, righe) + 1);
+        // A false answer stops the visit.
+        int chiamate = 0;
+        QCOMPARE(t.VisitaTratti(da, a, massimo,
+                                [&](const std::uint8_t *, std::int64_t, std::int64_t) {
+                                    ++chiamate;
+                                    return false;
+                                }),
+                 quanti == 0);
+        QCOMPARE(chiamate, std::min(quanti, 1));
     }
 
     void testoColonna() {

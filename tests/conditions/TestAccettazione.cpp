@@ -1,23 +1,23 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/Ruote.h"
 #include "conditions/AccettazioneCondizioni.h"
-#include "conditions/RitardiFrequenze.h"
 #include "conditions/qt/AccettazioneSchede.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -87,7 +87,8 @@ std::vector<std::array<bool, 91>> RigheAttese(const std::vector<Estrazione> &est
     return v;
 }
 
-// Literal delays and frequencies of one wheel over the last draws of a list.
+// Literal delays and frequencies of one wheel over the last draws of a list: frequencies
+// over the latest N + 1 draws, delays over the latest 501 (501 when not drawn there).
 void StatisticheLetterali(const std::vector<Estrazione> &tutte, int w, int N,
                           std::array<int, 91> &frequenze, std::array<int, 91> &ritardi) {
     frequenze = {};
@@ -108,6 +109,29 @@ void StatisticheLetterali(const std::vector<Estrazione> &tutte, int w, int N,
                 break;
             }
         }
+    }
+}
+
+// "Tutte le ruote" by its rule: frequencies summed over Bari..Venezia; a number's delay is its
+// delay on the last of those wheels that drew it within the 501 draws, plus 501 for each wheel
+// after that one, and 10 x 501 when none drew it.
+void StatisticheLetteraliTutte(const std::vector<Estrazione> &tutte, int N,
+                               std::array<int, 91> &frequenze, std::array<int, 91> &ritardi) {
+    std::array<std::array<int, 91>, 11> f{}, r{};
+    for (int w = 1; w <= 10; ++w)
+        StatisticheLetterali(tutte, w, N, f[static_cast<std::size_t>(w)],
+                             r[static_cast<std::size_t>(w)]);
+    frequenze = {};
+    ritardi = {};
+    for (std::size_t n = 1; n <= 90; ++n) {
+        for (std::size_t w = 1; w <= 10; ++w)
+            frequenze[n] += f[w][n];
+        ritardi[n] = 10 * 501;
+        for (std::size_t w = 10; w >= 1; --w)
+            if (r[w][n] < 501) {
+                ritardi[n] = r[w][n] + static_cast<int>(10 - w) * 501;
+                break;
+            }
     }
 }
 
@@ -154,19 +178,6 @@ struct ArchivioProva {
 Form28 *Finestra() {
     return Finestre::Prendi<Form28>();
 }
-void Clicca(const QString &nome) {
-    QPushButton *b = Finestra()->findChild<QPushButton *>(nome);
-    if (!b) qFatal("control %s not found", qPrintable(nome));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-void DentroLaFinestra(std::function<void()> passi) {
-    QTimer::singleShot(0, [passi] {
-        Form28 *f = Finestra();
-        f->activateWindow();
-        if (QTest::qWaitForWindowActive(f)) passi();
-        if (Finestre::Caricata<Form28>() && f->isVisible()) f->done(Form28::Accettata);
-    });
-}
 void ScegliRuota(int ruota) {
     Finestre::Prendi<Form2>()->ImpostaOpzione(ruota - 1, true);
 }
@@ -175,16 +186,8 @@ void ScegliRuota(int ruota) {
 class TestAccettazione : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void init() {
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form28>();
-        AreaDiLavoro &a = Area();
-        a.Condizioni = CondizioniAccettate();
-        a.aRitardi = {};
-        a.aFrequenze = {};
-    }
-    void cleanup() { Finestre::Scarica<Form28>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     // What each control becomes in the record, with the box ordering, the shifted encodings
     // and the crossed flags.
@@ -466,12 +469,10 @@ class TestAccettazione : public QObject {
             QCOMPARE(s.condizioni.aRitFrq(2, 1), -1.0f);
             QCOMPARE(s.condizioni.aRitFrq(2, 2), 7.0f);
             std::array<int, 91> frequenze{}, ritardi{};
-            if (ruota == 3) {
+            if (ruota == 3)
                 StatisticheLetterali(tutte, 3, 90, frequenze, ritardi);
-            } else {
-                QVERIFY(CalcolaFrequenze(tutte, 12, 90, frequenze));
-                QVERIFY(CalcolaRitardi(tutte, 12, 500, ritardi));
-            }
+            else
+                StatisticheLetteraliTutte(tutte, 90, frequenze, ritardi);
             QCOMPARE(s.frequenze, frequenze);
             QCOMPARE(s.ritardi, ritardi);
         }
@@ -572,15 +573,13 @@ class TestAccettazione : public QObject {
         f->AggiornaVista();
         ScegliRuota(TutteLeRuote);
         QVERIFY(AccettaSchede(*f));
-        QCOMPARE(f->findChild<QLineEdit *>(QStringLiteral("txtNcolonne"))->text(),
-                 QStringLiteral("30"));
+        QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("30"));
         QCOMPARE(Area().Condizioni.aPuntiColonne.LimiteSuperiore(), 300);
         const CondizioniAccettate accettate = Area().Condizioni;
 
         ScegliRuota(11);
-        bool eseguito = false;
-        DentroLaFinestra([&] {
-            Clicca("axButton1");
+        PassiModali<Form28> passi([&](Form28 *) {
+            CliccaConMouse(f, "axButton1");
             QVERIFY(f->isVisible());
             QCOMPARE(MsgBox::Mostrati().size(), 1);
             const MsgBox::Mostrato m = MsgBox::Mostrati().last();
@@ -591,9 +590,9 @@ class TestAccettazione : public QObject {
             QVERIFY(Area().Condizioni == accettate);
 
             ScegliRuota(2);
-            Clicca("SSTab1_Tab13");
-            Clicca("chkAttivo_14");
-            Clicca("axButton1");
+            CliccaConMouse(f, "SSTab1_Tab13");
+            CliccaConMouse(f, "chkAttivo_14");
+            CliccaConMouse(f, "axButton1");
             QVERIFY(f->isVisible());
             QCOMPARE(MsgBox::Mostrati().size(), 2);
             const MsgBox::Mostrato s = MsgBox::Mostrati().last();
@@ -606,25 +605,25 @@ class TestAccettazione : public QObject {
             QCOMPARE(s.pulsanti, MsgBox::Pulsanti::Ok);
             QVERIFY(Area().Condizioni == accettate);
 
-            Clicca("chkAttivo_14");
-            Clicca("axButton1");
+            CliccaConMouse(f, "chkAttivo_14");
+            CliccaConMouse(f, "axButton1");
             QVERIFY(!f->isVisible());
             QCOMPARE(Area().Condizioni.aPuntiColonne.LimiteSuperiore(), 30);
-            eseguito = true;
         });
         Form28::Mostra();
-        QVERIFY(eseguito);
+        QVERIFY(passi.Completati());
 
         // Without the archive: the error message, the window open.
         ArchivioDb::Chiudi();
-        DentroLaFinestra([&] {
-            Clicca("axButton1");
+        PassiModali<Form28> senzaArchivio([&](Form28 *) {
+            CliccaConMouse(f, "axButton1");
             QVERIFY(f->isVisible());
             QCOMPARE(MsgBox::Mostrati().last().testo,
                      QStringLiteral("Si è verificato l'errore seguente: L'archivio delle "
                                     "estrazioni non è aperto."));
         });
         Form28::Mostra();
+        QVERIFY(senzaArchivio.Completati());
     }
 };
 

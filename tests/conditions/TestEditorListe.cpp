@@ -1,18 +1,19 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "conditions/EditoriListe.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace {
 StatoSchede StatoCon(std::initializer_list<int> numeri, std::initializer_list<int> punti) {
@@ -46,49 +47,25 @@ std::vector<int> Punti(const CondizioniAccettate &c, int r) {
     return v;
 }
 
-// Window helpers: the controls of the loaded window, by name.
-Form28 *Finestra() {
-    return Finestre::Prendi<Form28>();
-}
-template <class T> T *Trova(const QString &nome) {
-    T *w = Finestra()->findChild<T *>(nome);
-    if (!w) qFatal("control %s not found", qPrintable(nome));
-    return w;
-}
-void Clicca(const QString &nome) {
-    QTest::mouseClick(Trova<QPushButton>(nome), Qt::LeftButton);
-}
-QStringList Righe(const QString &lista) {
+// The rows of a list box, and a row selected with the mouse.
+QStringList Righe(const QWidget *f, const QString &lista) {
     QStringList r;
-    auto *l = Trova<QListWidget>(lista);
+    auto *l = Trova<QListWidget>(f, lista);
     for (int i = 0; i < l->count(); ++i)
         r << l->item(i)->text();
     return r;
 }
-void Seleziona(const QString &lista, int riga) {
-    auto *l = Trova<QListWidget>(lista);
+void Seleziona(const QWidget *f, const QString &lista, int riga) {
+    auto *l = Trova<QListWidget>(f, lista);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(riga)).center());
-}
-void DentroLaFinestra(std::function<void()> passi) {
-    QTimer::singleShot(0, [passi] {
-        Form28 *f = Finestra();
-        f->activateWindow();
-        if (QTest::qWaitForWindowActive(f)) passi();
-        if (Finestre::Caricata<Form28>() && f->isVisible()) f->done(Form28::Accettata);
-    });
 }
 } // namespace
 
 class TestEditorListe : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void init() {
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form28>();
-        Area().Condizioni = CondizioniAccettate();
-    }
-    void cleanup() { Finestre::Scarica<Form28>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     void righe_data() {
         QTest::addColumn<QString>("riga");
@@ -287,30 +264,28 @@ class TestEditorListe : public QObject {
             a.aPronostico[i] = static_cast<std::uint8_t>(i * 10 + 3);
         a.nPronostico = 4;
         PreimpostaCondizioni();
-        bool eseguito = false;
-        DentroLaFinestra([&] {
-            Form28 *f = Finestra();
-            Clicca("SSTab1_Tab3");
-            Clicca("chkNumeriCF_12");
-            Clicca("chkNumeriCF_42");
-            Clicca("chkPuntiCF_0");
-            Clicca("Command1");
-            Clicca("chkPuntiCF_2");
-            Clicca("Command1");
-            QCOMPARE(Righe("List2"), (QStringList{"13,43,  Punti: 0,", "13,43,  Punti: 0,2,"}));
-            Seleziona("List2", 0);
+        PassiModali<Form28> passi([&](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab3");
+            CliccaConMouse(f, "chkNumeriCF_12");
+            CliccaConMouse(f, "chkNumeriCF_42");
+            CliccaConMouse(f, "chkPuntiCF_0");
+            CliccaConMouse(f, "Command1");
+            CliccaConMouse(f, "chkPuntiCF_2");
+            CliccaConMouse(f, "Command1");
+            QCOMPARE(Righe(f, "List2"), (QStringList{"13,43,  Punti: 0,", "13,43,  Punti: 0,2,"}));
+            Seleziona(f, "List2", 0);
             QCOMPARE(f->Stato().list2Selezionata, 0);
-            Clicca("Command3");
-            QCOMPARE(Righe("List2"), (QStringList{"13,43,  Punti: 0,2,"}));
+            CliccaConMouse(f, "Command3");
+            QCOMPARE(Righe(f, "List2"), (QStringList{"13,43,  Punti: 0,2,"}));
             QCOMPARE(Area().Condizioni.aPuntiFiltro.LimiteSuperiore(), 1);
             QVERIFY(Area().Condizioni.aPuntiFiltro(3, 1));
-            Clicca("Command5");
-            QVERIFY(!Trova<QPushButton>("chkNumeriCF_12")->isChecked());
-            QVERIFY(!Trova<QPushButton>("chkPuntiCF_2")->isChecked());
-            QVERIFY(Trova<QLineEdit>("Text1")->hasFocus());
+            CliccaConMouse(f, "Command5");
+            QVERIFY(!Trova<QPushButton>(f, "chkNumeriCF_12")->isChecked());
+            QVERIFY(!Trova<QPushButton>(f, "chkPuntiCF_2")->isChecked());
+            QVERIFY(Trova<QLineEdit>(f, "Text1")->hasFocus());
             MsgBox::AccodaRisposta(MsgBox::Risposta::No);
-            Clicca("Command4");
-            QCOMPARE(Righe("List2").size(), 1);
+            CliccaConMouse(f, "Command4");
+            QCOMPARE(Righe(f, "List2").size(), 1);
             const MsgBox::Mostrato domanda = MsgBox::Mostrati().last();
             QCOMPARE(domanda.testo,
                      QStringLiteral("Si è sicuri di voler cancellare tutte le colonne filtro?"));
@@ -318,39 +293,39 @@ class TestEditorListe : public QObject {
             QCOMPARE(domanda.icona, MsgBox::Icona::Domanda);
             QCOMPARE(domanda.pulsanti, MsgBox::Pulsanti::SiNoPredefinitoNo);
             MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-            Clicca("Command4");
-            QVERIFY(Righe("List2").isEmpty());
+            CliccaConMouse(f, "Command4");
+            QVERIFY(Righe(f, "List2").isEmpty());
             QCOMPARE(Area().Condizioni.aColonneFiltro.LimiteSuperiore(), 0);
 
             // "Sezioni": a typed box is left (and corrected) before the button acts.
-            Clicca("SSTab1_Tab4");
-            auto *massimo = Trova<QLineEdit>("txtSezioneMax");
+            CliccaConMouse(f, "SSTab1_Tab4");
+            auto *massimo = Trova<QLineEdit>(f, "txtSezioneMax");
             massimo->setFocus(Qt::MouseFocusReason);
             massimo->selectAll();
             QTest::keyClicks(massimo, "3");
-            Clicca("Command10");
-            Clicca("Command6");
-            QCOMPARE(Trova<QLineEdit>("txtSezioneCMax")->text(), QStringLiteral("6"));
-            Clicca("Command10");
-            QCOMPARE(Righe("List3"), (QStringList{"Da 1 a 90, min 0 max 3, c.min 1 c.max 5",
-                                                  "Da 1 a 90, min 0 max 6, c.min 1 c.max 6"}));
+            CliccaConMouse(f, "Command10");
+            CliccaConMouse(f, "Command6");
+            QCOMPARE(Trova<QLineEdit>(f, "txtSezioneCMax")->text(), QStringLiteral("6"));
+            CliccaConMouse(f, "Command10");
+            QCOMPARE(Righe(f, "List3"), (QStringList{"Da 1 a 90, min 0 max 3, c.min 1 c.max 5",
+                                                     "Da 1 a 90, min 0 max 6, c.min 1 c.max 6"}));
             QCOMPARE(Area().Condizioni.aSezioni(6, 2), std::int16_t(5));
             MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-            Clicca("Command7");
+            CliccaConMouse(f, "Command7");
             QCOMPARE(MsgBox::Mostrati().last().testo,
                      QStringLiteral("Si è sicuri di voler cancellare tutte le sezioni?"));
-            QVERIFY(Righe("List3").isEmpty());
+            QVERIFY(Righe(f, "List3").isEmpty());
 
             // "SequelePD": signs cycle on their buttons; an incomplete sequence is refused.
-            Clicca("SSTab1_Tab11");
-            Clicca("Command11_0");
-            QCOMPARE(Trova<QPushButton>("Command11_0")->text(), QStringLiteral("P"));
-            QVERIFY(Trova<QLineEdit>("Text1")->hasFocus());
-            Clicca("Command11_2");
-            Clicca("Command11_2");
-            QCOMPARE(Trova<QPushButton>("Command11_2")->text(), QStringLiteral("D"));
+            CliccaConMouse(f, "SSTab1_Tab11");
+            CliccaConMouse(f, "Command11_0");
+            QCOMPARE(Trova<QPushButton>(f, "Command11_0")->text(), QStringLiteral("P"));
+            QVERIFY(Trova<QLineEdit>(f, "Text1")->hasFocus());
+            CliccaConMouse(f, "Command11_2");
+            CliccaConMouse(f, "Command11_2");
+            QCOMPARE(Trova<QPushButton>(f, "Command11_2")->text(), QStringLiteral("D"));
             const int mostrati = MsgBox::Mostrati().size();
-            Clicca("Command15");
+            CliccaConMouse(f, "Command15");
             QCOMPARE(MsgBox::Mostrati().size(), mostrati + 1);
             const MsgBox::Mostrato rifiuto = MsgBox::Mostrati().last();
             QCOMPARE(rifiuto.testo, QStringLiteral("La sequela deve essere di almeno 2 segni P/D "
@@ -358,24 +333,23 @@ class TestEditorListe : public QObject {
             QCOMPARE(rifiuto.titolo, QStringLiteral("Attenzione"));
             QCOMPARE(rifiuto.icona, MsgBox::Icona::Critico);
             QCOMPARE(rifiuto.pulsanti, MsgBox::Pulsanti::Ok);
-            QVERIFY(Righe("List4").isEmpty());
-            Clicca("Command11_1");
-            Clicca("Check2_1");
-            Clicca("Command15");
-            QCOMPARE(Righe("List4"), (QStringList{"PPD;  Passo: 1; Presenze: 1,"}));
-            Clicca("Command16");
-            QCOMPARE(Trova<QPushButton>("Command11_0")->text(), QString());
-            QVERIFY(!Trova<QPushButton>("Check2_1")->isChecked());
-            Seleziona("List4", 0);
-            Clicca("Command14"); // refused after the delete: the entry is gone
-            QVERIFY(Righe("List4").isEmpty());
+            QVERIFY(Righe(f, "List4").isEmpty());
+            CliccaConMouse(f, "Command11_1");
+            CliccaConMouse(f, "Check2_1");
+            CliccaConMouse(f, "Command15");
+            QCOMPARE(Righe(f, "List4"), (QStringList{"PPD;  Passo: 1; Presenze: 1,"}));
+            CliccaConMouse(f, "Command16");
+            QCOMPARE(Trova<QPushButton>(f, "Command11_0")->text(), QString());
+            QVERIFY(!Trova<QPushButton>(f, "Check2_1")->isChecked());
+            Seleziona(f, "List4", 0);
+            CliccaConMouse(f, "Command14"); // refused after the delete: the entry is gone
+            QVERIFY(Righe(f, "List4").isEmpty());
             QCOMPARE(Area().Condizioni.aSequelePD.LimiteSuperiore(), 0);
             QCOMPARE(MsgBox::Mostrati().last().testo, rifiuto.testo);
-            eseguito = true;
-            Clicca("axButton1");
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
-        QVERIFY(eseguito);
+        QVERIFY(passi.Completati());
     }
 };
 

@@ -159,6 +159,24 @@ class TestFiltroCondizioni : public QObject {
         Riga("Sezioni 5 12 40", sezione, {5, 12, 40}, false);
         Riga("Sezioni 12 13 28", sezione, {12, 13, 28}, true);
         Riga("Sezioni 10 11 29: ultimo mai confrontato", sezione, {10, 11, 29}, true);
+        // Inclusive limits: the interval's last number, the most presences, the most pairs.
+        const auto sezioneLimiti = [](int presenzeMax, int coppieMax) {
+            return [=](Caso &k) {
+                k.Attiva(SchedaSezioni);
+                k.c.aSezioni.Dimensiona(1);
+                k.c.aSezioni.Voce(1) = {0,
+                                        1,
+                                        30,
+                                        3,
+                                        static_cast<std::int16_t>(presenzeMax),
+                                        0,
+                                        static_cast<std::int16_t>(coppieMax)};
+            };
+        };
+        Riga("Sezioni 30 dentro, tre presenze", sezioneLimiti(3, 4), {5, 12, 30}, true);
+        Riga("Sezioni quattro presenze oltre 3", sezioneLimiti(3, 4), {5, 12, 20, 30}, false);
+        Riga("Sezioni due coppie al massimo", sezioneLimiti(5, 2), {1, 2, 3, 20}, true);
+        Riga("Sezioni due coppie oltre 1", sezioneLimiti(5, 1), {1, 2, 3, 20}, false);
         const auto segni = [](Caso &k) {
             k.Pronostico({3, 10, 11, 20, 40});
             k.Attiva(SchedaDistanza);
@@ -166,6 +184,20 @@ class TestFiltroCondizioni : public QObject {
         };
         Riga("Distanza Segni 10 11 20", segni, {10, 11, 20}, true);
         Riga("Distanza Segni 3 10 20", segni, {3, 10, 20}, false);
+        const auto unita = [](Caso &k) {
+            k.Attiva(SchedaDistanza);
+            k.c.aDistanza = {0, 2, 6, 0}; // shown 1..5
+        };
+        Riga("Distanza Unità 2 e 6 ai limiti", unita, {1, 3, 9}, true);
+        Riga("Distanza Unità 7 oltre", unita, {1, 3, 10}, false);
+        Riga("Distanza Unità 1 sotto", unita, {1, 2, 8}, false);
+        const auto segniDue = [](Caso &k) {
+            k.Pronostico({3, 10, 11, 20, 40});
+            k.Attiva(SchedaDistanza);
+            k.c.aDistanza = {0, 1, 2, 1}; // shown 0..1 forecast numbers between
+        };
+        Riga("Distanza Segni 2 al massimo", segniDue, {3, 11, 40}, true);
+        Riga("Distanza Segni 3 oltre", segniDue, {3, 10, 40}, false);
         Riga(
             "Distanza Unità minimo 0 ammette 7 8",
             [](Caso &k) {
@@ -211,6 +243,11 @@ class TestFiltroCondizioni : public QObject {
         Riga("Consecutività Gruppo: due serie di 2", consecutivita(1, 1, 0), {1, 2, 10, 11}, true);
         Riga("Consecutività Totale: due coppie", consecutivita(1, 1, 1), {1, 2, 10, 11}, false);
         Riga("Consecutività minimo 2 non raggiunto", consecutivita(2, 4, 0), {1, 2, 10, 11}, false);
+        Riga("Consecutività massimo 3 di fila", consecutivita(0, 2, 0), {1, 2, 3, 10}, true);
+        Riga("Consecutività massimo 3, quattro di fila", consecutivita(0, 2, 0), {1, 2, 3, 4},
+             false);
+        Riga("Consecutività Totale: tre coppie al massimo", consecutivita(0, 3, 1),
+             {1, 2, 10, 11, 20, 21}, true);
         const auto posizione = [](Caso &k) {
             k.Attiva(SchedaPosizioneNumeri);
             k.c.aPosizioneNumeri(2, 91) = 1;
@@ -219,6 +256,13 @@ class TestFiltroCondizioni : public QObject {
         };
         Riga("Posizione numeri ammesso", posizione, {3, 10, 21}, true);
         Riga("Posizione numeri escluso", posizione, {3, 11, 21}, false);
+        const auto novanta = [](Caso &k) {
+            k.Attiva(SchedaPosizioneNumeri);
+            k.c.aPosizioneNumeri(3, 91) = 1;
+            k.c.aPosizioneNumeri(3, 90) = 1;
+        };
+        Riga("Posizione numeri 90 ammesso", novanta, {3, 10, 90}, true);
+        Riga("Posizione numeri 89 escluso", novanta, {3, 10, 89}, false);
         const auto filtro = [](int ammessi) {
             return [=](Caso &k) {
                 k.Attiva(SchedaColonneFiltro);
@@ -236,12 +280,27 @@ class TestFiltroCondizioni : public QObject {
             k.c.aSomma = {0, 10, 20};
         };
         Riga("Somma 10 entro", somma, {1, 2, 7}, true);
+        Riga("Somma 20 al massimo", somma, {1, 2, 17}, true);
         Riga("Somma 21 oltre", somma, {1, 2, 18}, false);
+        Riga(
+            "Somma 855 al massimo con dieci numeri",
+            [](Caso &k) {
+                k.Attiva(SchedaSomma);
+                k.c.aSomma = {0, 855, 855};
+            },
+            {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}, true);
         const auto pariDispari = [](Caso &k) {
             k.Attiva(SchedaPariDispari);
             k.c.aPariDispari = {0, 1, 3, 2, 1, 3, 1};
         };
         Riga("Pari e dispari entro", pariDispari, {1, 2, 4, 7}, true);
+        const auto pariDispariConteggi = [](Caso &k) {
+            k.Attiva(SchedaPariDispari);
+            k.c.aPariDispari = {0, 0, 2, 2, 0, 2, 2};
+        };
+        Riga("Pari e dispari due e due, ai massimi", pariDispariConteggi, {1, 2, 3, 4}, true);
+        Riga("Pari e dispari tre pari oltre", pariDispariConteggi, {1, 2, 4, 6}, false);
+        Riga("Pari e dispari tre dispari oltre", pariDispariConteggi, {1, 3, 5, 6}, false);
         Riga("Pari e dispari due dispari di fila", pariDispari, {1, 3, 4, 6}, false);
         const auto fisse = [](std::vector<int> numeri) {
             return [=](Caso &k) {

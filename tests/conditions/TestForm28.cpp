@@ -1,13 +1,16 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/qt/Form28.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,9 +22,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <functional>
 
 namespace {
 // What a click on the number board leaves behind: the forecast rebuilt, then the presets.
@@ -37,64 +37,16 @@ void ClicSulTabellone(const std::vector<int> &numeri) {
 Form28 *Finestra() {
     return Finestre::Caricata<Form28>() ? Finestre::Prendi<Form28>() : nullptr;
 }
-template <class T> T *Trova(const QString &nome) {
-    T *w = Finestra()->findChild<T *>(nome);
-    if (!w) qFatal("control %s not found", qPrintable(nome));
-    return w;
-}
-QPushButton *Pulsante(const QString &nome) {
-    return Trova<QPushButton>(nome);
-}
-QLineEdit *Box(const QString &nome) {
-    return Trova<QLineEdit>(nome);
-}
-void Spin(const QString &spin, bool su) {
-    QWidget *s = Trova<QWidget>(spin);
-    QTest::mouseClick(
-        s->findChild<QToolButton *>(su ? QStringLiteral("Su") : QStringLiteral("Giu")),
-        Qt::LeftButton);
-}
-void Clicca(const QString &nome) {
-    QTest::mouseClick(Pulsante(nome), Qt::LeftButton);
-}
-// Types into a box that has the focus, replacing its text.
-void Digita(const QString &nome, const QString &testo) {
-    QLineEdit *c = Box(nome);
-    c->setFocus(Qt::MouseFocusReason);
-    c->selectAll();
-    QTest::keyClick(c, Qt::Key_Backspace);
-    QTest::keyClicks(c, testo);
-}
-// Runs `passi` inside the next modal showing of the window, active as a shown window is; a
-// failed check still ends the showing, so the test does not hang in it.
-void DentroLaFinestra(std::function<void()> passi) {
-    QTimer::singleShot(0, [passi] {
-        Form28 *f = Finestra();
-        f->activateWindow();
-        if (QTest::qWaitForWindowActive(f)) passi();
-        if (Finestre::Caricata<Form28>() && Finestra() == f && f->isVisible())
-            f->done(Form28::Accettata);
-    });
+void Spin(const Form28 *f, const QString &spin, bool su) {
+    CliccaConMouse(Trova(f, spin), su ? QStringLiteral("Su") : QStringLiteral("Giu"));
 }
 } // namespace
 
 class TestForm28 : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void init() {
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        InputBox::ImpostaModoTest(true);
-        InputBox::AzzeraTest();
-        Finestre::Scarica<Form28>();
-        AreaDiLavoro &a = Area();
-        a.aPronostico.Svuota();
-        a.nPronostico = 0;
-        a.nNumeriColonna = 0;
-        a.aFisse.Svuota();
-        a.Condizioni = CondizioniAccettate();
-    }
-    void cleanup() { Finestre::Scarica<Form28>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     // The first board click loads the window hidden, with the presets in it.
     void caricataDalTabellone() {
@@ -105,9 +57,9 @@ class TestForm28 : public QObject {
         QVERIFY(Finestre::Caricata<Form28>());
         QVERIFY(!Finestra()->isVisible());
         QVERIFY(!Area().Condizioni.aSchedeAttive[SchedaSomma]);
-        QCOMPARE(Box("txtSomma_0")->text(), QStringLiteral("24"));
-        QCOMPARE(Box("txtSomma_1")->text(), QStringLiteral("115"));
-        auto *lista = Trova<QListWidget>("List1");
+        QCOMPARE(Trova<QLineEdit>(Finestra(), "txtSomma_0")->text(), QStringLiteral("24"));
+        QCOMPARE(Trova<QLineEdit>(Finestra(), "txtSomma_1")->text(), QStringLiteral("115"));
+        auto *lista = Trova<QListWidget>(Finestra(), "List1");
         QCOMPARE(lista->count(), 6);
         QCOMPARE(lista->item(5)->text(), QStringLiteral("55"));
         QVERIFY(lista->selectedItems().isEmpty());
@@ -117,15 +69,15 @@ class TestForm28 : public QObject {
         ClicSulTabellone({3, 10, 11, 20, 40});
         QCOMPARE(Finestra(), prima);
         QVERIFY(Finestra()->Stato().chkAttivo[3]);
-        QCOMPARE(Box("txtSomma_0")->text(), QStringLiteral("24"));
-        QCOMPARE(Box("txtSomma_1")->text(), QStringLiteral("71"));
+        QCOMPARE(Trova<QLineEdit>(Finestra(), "txtSomma_0")->text(), QStringLiteral("24"));
+        QCOMPARE(Trova<QLineEdit>(Finestra(), "txtSomma_1")->text(), QStringLiteral("71"));
         // The presets write beyond the typing length without cutting.
         std::vector<int> tutti;
         for (int i = 1; i <= 90; ++i)
             tutti.push_back(i);
         Area().nNumeriColonna = 10;
         ClicSulTabellone(tutti);
-        QCOMPARE(Box("txtSomma_1")->text(), QStringLiteral("855"));
+        QCOMPARE(Trova<QLineEdit>(Finestra(), "txtSomma_1")->text(), QStringLiteral("855"));
     }
 
     void aspettoIniziale() {
@@ -134,154 +86,158 @@ class TestForm28 : public QObject {
         QCOMPARE(f->windowTitle(), QStringLiteral("Impostazione delle condizioni"));
         QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(f->palette().color(QPalette::Window), QColor(239, 177, 48));
-        QCOMPARE(Trova<QStackedWidget>("SSTab1_Pagine")->currentIndex(), 5);
-        QVERIFY(Pulsante("SSTab1_Tab5")->isChecked());
-        QCOMPARE(Pulsante("SSTab1_Tab13")->text(), QStringLiteral("Rit/Frq"));
-        QCOMPARE(Pulsante("SSTab1_Tab14")->text(), QStringLiteral("RECUPERO"));
+        QCOMPARE(Trova<QStackedWidget>(f, "SSTab1_Pagine")->currentIndex(), 5);
+        QVERIFY(Trova<QPushButton>(f, "SSTab1_Tab5")->isChecked());
+        QCOMPARE(Trova<QPushButton>(f, "SSTab1_Tab13")->text(), QStringLiteral("Rit/Frq"));
+        QCOMPARE(Trova<QPushButton>(f, "SSTab1_Tab14")->text(), QStringLiteral("RECUPERO"));
         // The crossed help labels and "attiva" boxes.
-        QCOMPARE(Trova<QLabel>("Label1_12")->parentWidget()->objectName(),
+        QCOMPARE(Trova<QLabel>(f, "Label1_12")->parentWidget()->objectName(),
                  QStringLiteral("Scheda_8"));
-        QCOMPARE(Trova<QLabel>("Label1_8")->parentWidget()->objectName(),
+        QCOMPARE(Trova<QLabel>(f, "Label1_8")->parentWidget()->objectName(),
                  QStringLiteral("Scheda_12"));
-        QCOMPARE(Pulsante("chkAttivo_14")->parentWidget()->objectName(),
+        QCOMPARE(Trova<QPushButton>(f, "chkAttivo_14")->parentWidget()->objectName(),
                  QStringLiteral("Scheda_13"));
-        QCOMPARE(Trova<QLabel>("Label1_5")->text(),
+        QCOMPARE(Trova<QLabel>(f, "Label1_5")->text(),
                  QStringLiteral("Questa scheda serve per impostare l'intervallo in cui dovrà "
                                 "variare la somma globale dei numeri presenti in ogni colonna.  "
                                 "Per attivare questa scheda utilizzare la casella 'attiva'."));
         for (int j = 0; j < 15; ++j) {
-            QCOMPARE(Pulsante(QStringLiteral("chkAttivo_%1").arg(j))->text(),
+            QCOMPARE(Trova<QPushButton>(f, QStringLiteral("chkAttivo_%1").arg(j))->text(),
                      QStringLiteral("attiva"));
-            QVERIFY(!Pulsante(QStringLiteral("chkAttivo_%1").arg(j))->isChecked());
+            QVERIFY(!Trova<QPushButton>(f, QStringLiteral("chkAttivo_%1").arg(j))->isChecked());
         }
-        QCOMPARE(Trova<QComboBox>("Combo1")->currentText(), QStringLiteral("1"));
-        QCOMPARE(Trova<QComboBox>("Combo2")->currentText(), QStringLiteral("5"));
-        QCOMPARE(Trova<QComboBox>("Combo6")->currentText(), QStringLiteral("Unità"));
-        QCOMPARE(Trova<QComboBox>("Combo7")->count(), 5);
-        QCOMPARE(Trova<QComboBox>("Combo10")->currentText(), QStringLiteral("6"));
-        QVERIFY(Pulsante("Check1_5")->isChecked());
-        QVERIFY(Pulsante("chkGruppiDispari_6")->isChecked());
-        QVERIFY(!Pulsante("Check2_0")->isChecked());
-        QCOMPARE(Pulsante("Command4")->text(), QStringLiteral("resetta <-*"));
-        QCOMPARE(Box("txtNcolonne")->text(), QStringLiteral("10"));
-        QVERIFY(!Pulsante("axButton3")->isEnabled());
-        QCOMPARE(Pulsante("axButton1")->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+        QCOMPARE(Trova<QComboBox>(f, "Combo1")->currentText(), QStringLiteral("1"));
+        QCOMPARE(Trova<QComboBox>(f, "Combo2")->currentText(), QStringLiteral("5"));
+        QCOMPARE(Trova<QComboBox>(f, "Combo6")->currentText(), QStringLiteral("Unità"));
+        QCOMPARE(Trova<QComboBox>(f, "Combo7")->count(), 5);
+        QCOMPARE(Trova<QComboBox>(f, "Combo10")->currentText(), QStringLiteral("6"));
+        QVERIFY(Trova<QPushButton>(f, "Check1_5")->isChecked());
+        QVERIFY(Trova<QPushButton>(f, "chkGruppiDispari_6")->isChecked());
+        QVERIFY(!Trova<QPushButton>(f, "Check2_0")->isChecked());
+        QCOMPARE(Trova<QPushButton>(f, "Command4")->text(), QStringLiteral("resetta <-*"));
+        QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("10"));
+        QVERIFY(!Trova<QPushButton>(f, "axButton3")->isEnabled());
+        QCOMPARE(Trova<QPushButton>(f, "axButton1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 255));
     }
 
     // Showing the window: the forecast's number boxes enabled and blue, the rest disabled; a
     // ticked number box yellow; Esc and Enter do not close it; "Accetta" hides it and keeps it.
     void mostrataModale() {
         ClicSulTabellone({5, 12, 40});
-        bool eseguito = false;
-        DentroLaFinestra([&] {
-            Form28 *f = Finestra();
+        PassiModali<Form28> prima([&](Form28 *f) {
             QVERIFY(f->isVisible() && f->isModal());
             for (int n = 1; n <= 90; ++n) {
                 const bool nel = n == 5 || n == 12 || n == 40;
-                QCOMPARE(Pulsante(QStringLiteral("chkNumeriCF_%1").arg(n - 1))->isEnabled(), nel);
-                QCOMPARE(Pulsante(QStringLiteral("Check18_%1").arg(n - 1))->isEnabled(), nel);
+                QCOMPARE(
+                    Trova<QPushButton>(f, QStringLiteral("chkNumeriCF_%1").arg(n - 1))->isEnabled(),
+                    nel);
+                QCOMPARE(
+                    Trova<QPushButton>(f, QStringLiteral("Check18_%1").arg(n - 1))->isEnabled(),
+                    nel);
             }
-            QCOMPARE(
-                Pulsante("chkNumeriCF_4")->palette().color(QPalette::Active, QPalette::ButtonText),
-                QColor(0, 0, 255));
-            QCOMPARE(Pulsante("chkNumeriCF_0")
+            QCOMPARE(Trova<QPushButton>(f, "chkNumeriCF_4")
+                         ->palette()
+                         .color(QPalette::Active, QPalette::ButtonText),
+                     QColor(0, 0, 255));
+            QCOMPARE(Trova<QPushButton>(f, "chkNumeriCF_0")
                          ->palette()
                          .color(QPalette::Disabled, QPalette::ButtonText),
                      QColor(Qt::black));
-            Clicca("SSTab1_Tab3");
+            CliccaConMouse(f, "SSTab1_Tab3");
             QCOMPARE(f->Stato().schedaMostrata, 3);
-            QVERIFY(!Pulsante("SSTab1_Tab5")->isChecked());
-            Clicca("chkNumeriCF_11");
+            QVERIFY(!Trova<QPushButton>(f, "SSTab1_Tab5")->isChecked());
+            CliccaConMouse(f, "chkNumeriCF_11");
             QVERIFY(f->Stato().chkNumeriCF[11]);
-            QCOMPARE(Pulsante("chkNumeriCF_11")->palette().color(QPalette::Button),
+            QCOMPARE(Trova<QPushButton>(f, "chkNumeriCF_11")->palette().color(QPalette::Button),
                      QColor(255, 255, 0));
-            QVERIFY(Trova<QLineEdit>("Text1")->hasFocus());
-            Clicca("chkNumeriCF_11");
-            QVERIFY(Pulsante("chkNumeriCF_11")->palette().color(QPalette::Button) !=
+            QVERIFY(Trova<QLineEdit>(f, "Text1")->hasFocus());
+            CliccaConMouse(f, "chkNumeriCF_11");
+            QVERIFY(Trova<QPushButton>(f, "chkNumeriCF_11")->palette().color(QPalette::Button) !=
                     QColor(255, 255, 0));
-            Clicca("chkAttivo_3");
+            CliccaConMouse(f, "chkAttivo_3");
             QVERIFY(f->Stato().chkAttivo[3]);
-            QVERIFY(Trova<QLineEdit>("Text1")->hasFocus());
+            QVERIFY(Trova<QLineEdit>(f, "Text1")->hasFocus());
             QTest::keyClick(f, Qt::Key_Escape);
-            QTest::keyClick(Trova<QLineEdit>("Text1"), Qt::Key_Return);
+            QTest::keyClick(Trova<QLineEdit>(f, "Text1"), Qt::Key_Return);
             QVERIFY(f->isVisible());
             f->close();
             QVERIFY(f->isVisible());
-            eseguito = true;
-            Clicca("axButton1");
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
-        QVERIFY(eseguito);
+        QVERIFY(prima.Completati());
         QVERIFY(Finestre::Caricata<Form28>());
         QVERIFY(!Finestra()->isVisible());
         QVERIFY(Finestra()->Stato().chkAttivo[3]);
         QCOMPARE(Finestra()->Stato().schedaMostrata, 3);
         // Shown again: the list holds the forecast once, the sheet left is shown.
-        DentroLaFinestra([&] {
-            QCOMPARE(Trova<QListWidget>("List1")->count(), 3);
-            QVERIFY(Pulsante("SSTab1_Tab3")->isChecked());
-            Clicca("axButton1");
+        PassiModali<Form28> seconda([&](Form28 *f) {
+            QCOMPARE(Trova<QListWidget>(f, "List1")->count(), 3);
+            QVERIFY(Trova<QPushButton>(f, "SSTab1_Tab3")->isChecked());
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
+        QVERIFY(seconda.Completati());
     }
 
     // Typing and leaving the boxes, spinning them.
     void caselleDigitateEScorse() {
         ClicSulTabellone({5, 12, 40});
-        DentroLaFinestra([&] {
-            Form28 *f = Finestra();
-            Clicca("SSTab1_Tab6");
-            Digita("txtPariMin", "a-7x");
-            QCOMPARE(Box("txtPariMin")->text(), QStringLiteral("7"));
-            QTest::keyClicks(Box("txtPariMin"), "12");
-            QCOMPARE(Box("txtPariMin")->text(), QStringLiteral("71"));
+        PassiModali<Form28> passi([&](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab6");
+            Digita(f, "txtPariMin", "a-7x");
+            QCOMPARE(Trova<QLineEdit>(f, "txtPariMin")->text(), QStringLiteral("7"));
+            QTest::keyClicks(Trova<QLineEdit>(f, "txtPariMin"), "12");
+            QCOMPARE(Trova<QLineEdit>(f, "txtPariMin")->text(), QStringLiteral("71"));
             QCOMPARE(f->Stato().Testo(Casella::PariMin), std::string("71"));
-            Clicca("chkAttivo_6"); // the click takes the focus: the box is left
-            QCOMPARE(Box("txtPariMin")->text(), QStringLiteral("5"));
-            Digita("txtDispariCons", "9");
-            Box("txtDispariMin")->setFocus(Qt::TabFocusReason);
-            QCOMPARE(Box("txtDispariCons")->text(), QStringLiteral("6"));
-            Spin("UpDownDispariCons", true);
-            Spin("UpDownDispariCons", true);
-            QCOMPARE(Box("txtDispariCons")->text(), QStringLiteral("8"));
-            QVERIFY(Box("txtDispariMin")->hasFocus());
+            CliccaConMouse(f, "chkAttivo_6"); // the click takes the focus: the box is left
+            QCOMPARE(Trova<QLineEdit>(f, "txtPariMin")->text(), QStringLiteral("5"));
+            Digita(f, "txtDispariCons", "9");
+            Trova<QLineEdit>(f, "txtDispariMin")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(Trova<QLineEdit>(f, "txtDispariCons")->text(), QStringLiteral("6"));
+            Spin(f, "UpDownDispariCons", true);
+            Spin(f, "UpDownDispariCons", true);
+            QCOMPARE(Trova<QLineEdit>(f, "txtDispariCons")->text(), QStringLiteral("8"));
+            QVERIFY(Trova<QLineEdit>(f, "txtDispariMin")->hasFocus());
 
-            Clicca("SSTab1_Tab5");
-            Digita("txtSomma_1", "260");
-            Spin("UpDown7_1", true);
-            QCOMPARE(Box("txtSomma_1")->text(), QStringLiteral("265"));
-            Spin("UpDown7_1", true);
-            QCOMPARE(Box("txtSomma_1")->text(), QStringLiteral("265"));
-            Digita("txtSomma_0", "300");
-            Box("txtSomma_1")->setFocus(Qt::TabFocusReason);
-            QCOMPARE(Box("txtSomma_0")->text(), QStringLiteral("265"));
-            Spin("UpDown7_0", false);
-            QCOMPARE(Box("txtSomma_0")->text(), QStringLiteral("255"));
+            CliccaConMouse(f, "SSTab1_Tab5");
+            Digita(f, "txtSomma_1", "260");
+            Spin(f, "UpDown7_1", true);
+            QCOMPARE(Trova<QLineEdit>(f, "txtSomma_1")->text(), QStringLiteral("265"));
+            Spin(f, "UpDown7_1", true);
+            QCOMPARE(Trova<QLineEdit>(f, "txtSomma_1")->text(), QStringLiteral("265"));
+            Digita(f, "txtSomma_0", "300");
+            Trova<QLineEdit>(f, "txtSomma_1")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(Trova<QLineEdit>(f, "txtSomma_0")->text(), QStringLiteral("265"));
+            Spin(f, "UpDown7_0", false);
+            QCOMPARE(Trova<QLineEdit>(f, "txtSomma_0")->text(), QStringLiteral("255"));
 
-            Clicca("SSTab1_Tab13");
-            Digita("txtRitardoMin", "2.5");
-            QCOMPARE(Box("txtRitardoMin")->text(), QStringLiteral("2,5"));
-            Spin("UpDown12", false);
-            QCOMPARE(Box("txtRitardoMin")->text(), QStringLiteral("1,5"));
-            Spin("UpDown16", true);
-            QCOMPARE(Box("txtUltimeEstrazioni")->text(), QStringLiteral("91"));
-            QCOMPARE(Box("txtFrequenzaMax")->text(), QStringLiteral("90"));
+            CliccaConMouse(f, "SSTab1_Tab13");
+            Digita(f, "txtRitardoMin", "2.5");
+            QCOMPARE(Trova<QLineEdit>(f, "txtRitardoMin")->text(), QStringLiteral("2,5"));
+            Spin(f, "UpDown12", false);
+            QCOMPARE(Trova<QLineEdit>(f, "txtRitardoMin")->text(), QStringLiteral("1,5"));
+            Spin(f, "UpDown16", true);
+            QCOMPARE(Trova<QLineEdit>(f, "txtUltimeEstrazioni")->text(), QStringLiteral("91"));
+            QCOMPARE(Trova<QLineEdit>(f, "txtFrequenzaMax")->text(), QStringLiteral("90"));
 
-            Clicca("SSTab1_Tab12");
-            Spin("UpDown11", false);
-            QCOMPARE(Box("txtNcolonne")->text(), QStringLiteral("1"));
-            Digita("txtNcolonne", "250x");
-            QCOMPARE(Box("txtNcolonne")->text(), QStringLiteral("250x"));
-            Clicca("chkAttivo_12");
-            QCOMPARE(Box("txtNcolonne")->text(), QStringLiteral("100"));
+            CliccaConMouse(f, "SSTab1_Tab12");
+            Spin(f, "UpDown11", false);
+            QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("1"));
+            Digita(f, "txtNcolonne", "250x");
+            QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("250x"));
+            CliccaConMouse(f, "chkAttivo_12");
+            QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("100"));
 
             // The box's length limits typing only; a longer text from the program stays whole.
             f->Stato().Testo(Casella::Ncolonne) = "10500";
             f->AggiornaVista();
-            QCOMPARE(Box("txtNcolonne")->text(), QStringLiteral("10500"));
-            Clicca("axButton1");
+            QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("10500"));
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
+        QVERIFY(passi.Completati());
         QVERIFY(Finestra()->Stato().chkAttivo[6]);
         QCOMPARE(Finestra()->Stato().Testo(Casella::Somma0), std::string("255"));
     }
@@ -289,61 +245,63 @@ class TestForm28 : public QObject {
     // The position sheet: the spin saves the ticks of the position left and shows the next.
     void posizioni() {
         ClicSulTabellone({5, 7, 12});
-        DentroLaFinestra([&] {
-            Form28 *f = Finestra();
-            Clicca("SSTab1_Tab10");
-            Digita("txtPosizioni", "3");
-            Clicca("Check18_4");
-            Clicca("Check18_6");
-            Clicca("Check20");
-            Spin("UpDown10", true);
-            QCOMPARE(Box("txtPosizioni")->text(), QStringLiteral("4"));
-            QVERIFY(!Pulsante("Check18_4")->isChecked());
-            QVERIFY(!Pulsante("Check20")->isChecked());
+        PassiModali<Form28> passi([&](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab10");
+            Digita(f, "txtPosizioni", "3");
+            CliccaConMouse(f, "Check18_4");
+            CliccaConMouse(f, "Check18_6");
+            CliccaConMouse(f, "Check20");
+            Spin(f, "UpDown10", true);
+            QCOMPARE(Trova<QLineEdit>(f, "txtPosizioni")->text(), QStringLiteral("4"));
+            QVERIFY(!Trova<QPushButton>(f, "Check18_4")->isChecked());
+            QVERIFY(!Trova<QPushButton>(f, "Check20")->isChecked());
             QCOMPARE(Area().Condizioni.aPosizioneNumeri(3, 5), std::int16_t(1));
             QCOMPARE(Area().Condizioni.aPosizioneNumeri(3, 91), std::int16_t(1));
-            Spin("UpDown10", false);
-            QVERIFY(Pulsante("Check18_4")->isChecked());
-            QVERIFY(Pulsante("Check18_6")->isChecked());
-            QCOMPARE(Pulsante("Check18_6")->palette().color(QPalette::Button), QColor(255, 255, 0));
+            Spin(f, "UpDown10", false);
+            QVERIFY(Trova<QPushButton>(f, "Check18_4")->isChecked());
+            QVERIFY(Trova<QPushButton>(f, "Check18_6")->isChecked());
+            QCOMPARE(Trova<QPushButton>(f, "Check18_6")->palette().color(QPalette::Button),
+                     QColor(255, 255, 0));
             // A position out of the table keeps the ticks shown.
-            Digita("txtPosizioni", "0");
-            QVERIFY(Pulsante("Check18_4")->isChecked());
+            Digita(f, "txtPosizioni", "0");
+            QVERIFY(Trova<QPushButton>(f, "Check18_4")->isChecked());
             QCOMPARE(f->Stato().posizioneMostrata, 3);
-            Clicca("axButton1");
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
+        QVERIFY(passi.Completati());
     }
 
     // The fixed numbers: at most five ticks; the sixth in list order is removed.
     void numeriFissi() {
         ClicSulTabellone({1, 3, 7, 9, 12, 20});
-        DentroLaFinestra([&] {
-            Clicca("SSTab1_Tab0");
-            auto *lista = Trova<QListWidget>("List1");
+        PassiModali<Form28> passi([&](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab0");
+            auto *lista = Trova<QListWidget>(f, "List1");
             for (int r : {1, 2, 3, 4, 5, 0})
                 lista->item(r)->setCheckState(Qt::Checked);
             QCOMPARE(lista->item(0)->checkState(), Qt::Checked);
             QCOMPARE(lista->item(5)->checkState(), Qt::Unchecked);
-            Clicca("axButton1");
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
-        const ListaNumeri &f = Area().aFisse;
-        QCOMPARE(f.LimiteSuperiore(), 5);
-        QCOMPARE((std::vector<int>{f[1], f[2], f[3], f[4], f[5]}),
+        QVERIFY(passi.Completati());
+        const ListaNumeri &fisse = Area().aFisse;
+        QCOMPARE(fisse.LimiteSuperiore(), 5);
+        QCOMPARE((std::vector<int>{fisse[1], fisse[2], fisse[3], fisse[4], fisse[5]}),
                  (std::vector<int>{1, 3, 7, 9, 12}));
         // A board click throws the fixed numbers away.
         ClicSulTabellone({1, 3, 7, 9, 12});
         QCOMPARE(Area().aFisse.LimiteSuperiore(), 0);
-        QCOMPARE(Trova<QListWidget>("List1")->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(Trova<QListWidget>(Finestra(), "List1")->item(0)->checkState(), Qt::Unchecked);
     }
 
     void consecutivita() {
         ClicSulTabellone({5, 12, 40});
-        DentroLaFinestra([&] {
-            Clicca("SSTab1_Tab1");
-            auto *minimo = Trova<QComboBox>("Combo1");
-            auto *massimo = Trova<QComboBox>("Combo2");
+        PassiModali<Form28> passi([&](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab1");
+            auto *minimo = Trova<QComboBox>(f, "Combo1");
+            auto *massimo = Trova<QComboBox>(f, "Combo2");
             minimo->setFocus();
             QTest::keyClick(minimo, Qt::Key_End); // "6" against "5"
             QCOMPARE(minimo->currentText(), QStringLiteral("5"));
@@ -355,9 +313,10 @@ class TestForm28 : public QObject {
             QCOMPARE(minimo->currentText(), QStringLiteral("3"));
             QTest::keyClick(massimo, Qt::Key_Home);
             QCOMPARE(massimo->currentText(), QStringLiteral("3"));
-            Clicca("axButton1");
+            CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
+        QVERIFY(passi.Completati());
         QCOMPARE(Finestra()->Stato().combo1, 2);
         QCOMPARE(Finestra()->Stato().combo2, 2);
     }
@@ -368,16 +327,13 @@ class TestForm28 : public QObject {
         Area().nNumeriColonna = 2;
         ClicSulTabellone({3, 10, 11, 20, 40, 55});
         Form28 *primo = Finestra();
-        int mostrata = 0;
-        std::function<void()> passi = [&] {
-            ++mostrata;
-            Form28 *f = Finestra();
-            if (mostrata == 1) {
-                Clicca("chkAttivo_5");
-                Digita("txtDistanzaMax", "12");
+        PassiModali<Form28> passi({
+            [&](Form28 *f) {
+                CliccaConMouse(f, "chkAttivo_5");
+                Digita(f, "txtDistanzaMax", "12");
                 Area().Condizioni.aSezioni.Dimensiona(2);
                 MsgBox::AccodaRisposta(MsgBox::Risposta::No);
-                Clicca("axButton2");
+                CliccaConMouse(f, "axButton2");
                 QVERIFY(f->isVisible());
                 QVERIFY(f->Stato().chkAttivo[5]);
                 const auto mostrato = MsgBox::Mostrati().last();
@@ -387,23 +343,22 @@ class TestForm28 : public QObject {
                 QCOMPARE(mostrato.icona, MsgBox::Icona::Domanda);
                 QCOMPARE(mostrato.pulsanti, MsgBox::Pulsanti::SiNoPredefinitoNo);
                 MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-                DentroLaFinestra(passi);
-                Clicca("axButton2");
-                return;
-            }
-            QVERIFY(f->isVisible());
-            QVERIFY(!f->Stato().chkAttivo[5]);
-            QCOMPARE(Box("txtDistanzaMax")->text(), QStringLiteral("50"));
-            QCOMPARE(Box("txtSomma_0")->text(), QStringLiteral("13"));
-            QCOMPARE(Box("txtSomma_1")->text(), QStringLiteral("95"));
-            QCOMPARE(Trova<QListWidget>("List1")->count(), 6);
-            QCOMPARE(f->Stato().schedaMostrata, 5);
-            QCOMPARE(Area().Condizioni.aSezioni.LimiteSuperiore(), 0);
-            Clicca("axButton1");
-        };
-        DentroLaFinestra(passi);
+                CliccaConMouse(f, "axButton2");
+            },
+            [&](Form28 *f) {
+                QVERIFY(f->isVisible());
+                QVERIFY(!f->Stato().chkAttivo[5]);
+                QCOMPARE(Trova<QLineEdit>(f, "txtDistanzaMax")->text(), QStringLiteral("50"));
+                QCOMPARE(Trova<QLineEdit>(f, "txtSomma_0")->text(), QStringLiteral("13"));
+                QCOMPARE(Trova<QLineEdit>(f, "txtSomma_1")->text(), QStringLiteral("95"));
+                QCOMPARE(Trova<QListWidget>(f, "List1")->count(), 6);
+                QCOMPARE(f->Stato().schedaMostrata, 5);
+                QCOMPARE(Area().Condizioni.aSezioni.LimiteSuperiore(), 0);
+                CliccaConMouse(f, "axButton1");
+            },
+        });
         Form28::Mostra();
-        QCOMPARE(mostrata, 2);
+        QCOMPARE(passi.Eseguiti(), 2);
         QVERIFY(Finestra() != primo);
     }
 
@@ -429,9 +384,8 @@ class TestForm28 : public QObject {
 
         ClicSulTabellone({5, 12, 40});
         Area().nEstrazioneDa = Area().nEstrazioneA = -1;
-        DentroLaFinestra([&] {
-            Form28 *f = Finestra();
-            Clicca("chkAttivo_4");
+        PassiModali<Form28> passi([&](Form28 *f) {
+            CliccaConMouse(f, "chkAttivo_4");
             InputBox::AccodaAnnulla();
             f->CliccaSuggerisci();
             QVERIFY(f->isVisible());
@@ -444,13 +398,14 @@ class TestForm28 : public QObject {
             f->CliccaSuggerisci();
         });
         Form28::Mostra();
+        QVERIFY(passi.Completati());
         ArchivioDb::Chiudi();
         QCOMPARE(Area().nEstrazioneDa, 801);
         QCOMPARE(Area().nEstrazioneA, 900);
         QVERIFY(Finestre::Caricata<Form28>());
         QVERIFY(!Finestra()->isVisible());
         QVERIFY(!Finestra()->Stato().chkAttivo[4]);
-        QCOMPARE(Trova<QListWidget>("List1")->count(), 3);
+        QCOMPARE(Trova<QListWidget>(Finestra(), "List1")->count(), 3);
     }
 
     // Views of three sheets, for comparing the layout by eye (BRENNAR_CATTURE names a folder).

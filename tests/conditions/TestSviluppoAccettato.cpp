@@ -1,29 +1,25 @@
 // From the board to the developed columns: the forecast clicked on the main window, sheets
 // set and activated in the conditions window, "Accetta", then the conditioned development on
 // the accepted settings. The columns must be exactly those the literal filter passes.
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
-#include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/FiltroCondizioniSemplice.h"
 #include "conditions/qt/Form28.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
-#include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <functional>
 
 namespace {
 // Draw `id`, five different numbers on every wheel, spread over 1..90.
@@ -38,26 +34,9 @@ Estrazione Estratta(int id) {
     return e;
 }
 
-template <class T> T *In(QWidget *w, const QString &nome) {
-    T *c = w->findChild<T *>(nome);
-    if (!c) qFatal("control %s not found", qPrintable(nome));
-    return c;
-}
-Form28 *Condizioni() {
-    return Finestre::Prendi<Form28>();
-}
-void Clicca(const QString &nome) {
-    QTest::mouseClick(In<QPushButton>(Condizioni(), nome), Qt::LeftButton);
-}
-void Digita(const QString &nome, const QString &testo) {
-    auto *c = In<QLineEdit>(Condizioni(), nome);
-    c->setFocus(Qt::MouseFocusReason);
-    c->selectAll();
-    QTest::keyClick(c, Qt::Key_Backspace);
-    QTest::keyClicks(c, testo);
-}
-void Scegli(const QString &nome, Qt::Key tasto, int volte) {
-    auto *c = In<QComboBox>(Condizioni(), nome);
+// Steps through a combo box's entries with the keyboard.
+void Scegli(const QWidget *f, const QString &nome, Qt::Key tasto, int volte) {
+    auto *c = Trova<QComboBox>(f, nome);
     c->setFocus();
     for (int i = 0; i < volte; ++i)
         QTest::keyClick(c, tasto);
@@ -71,21 +50,12 @@ class TestSviluppoAccettato : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
-        CartellaProgramma::ImpostaPerTest(cartella_.path());
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        frmSplash::ImpostaDurataPerTest(0);
-        Form1::ImpostaTerminazionePerTest([] {});
+        PreparaAmbienteFinestre(cartella_.path());
     }
-    void cleanupTestCase() {
-        Finestre::Scarica<Form28>();
-        Finestre::Scarica<Form1>();
-        ArchivioDb::Chiudi();
-        CartellaProgramma::ImpostaPerTest(QString());
-    }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     void dalTabelloneAlleColonne() {
-        Finestre::Scarica<Form28>();
         Form1 *f1 = Finestre::Prendi<Form1>(); // opens the archive of the program folder
         f1->Timer6()->stop();
         f1->show();
@@ -101,54 +71,46 @@ class TestSviluppoAccettato : public QObject {
         Area().nNumeriColonna = k;
         const std::vector<int> numeri = {2, 7, 11, 14, 20, 23, 31, 38, 44, 47, 52, 60, 67, 75, 83};
         for (int n : numeri)
-            QTest::mouseClick(In<QPushButton>(f1, QStringLiteral("Command1_%1").arg(n - 1)),
-                              Qt::LeftButton);
+            CliccaConMouse(f1, QStringLiteral("Command1_%1").arg(n - 1));
         QCOMPARE(Area().nPronostico, 15);
         QVERIFY(Finestre::Caricata<Form28>());
 
-        bool eseguito = false;
-        QTimer::singleShot(0, [&] {
-            Form28 *f = Condizioni();
-            f->activateWindow();
-            if (QTest::qWaitForWindowActive(f)) {
-                Clicca("SSTab1_Tab5");
-                Clicca("chkAttivo_5");
-                QTest::mouseClick(In<QToolButton>(In<QWidget>(f, "UpDown7_1"), "Giu"),
-                                  Qt::LeftButton);
-                Clicca("SSTab1_Tab6");
-                Clicca("chkAttivo_6");
-                Digita("txtPariMin", "3");
-                Digita("txtPariMax", "2"); // ordered by "Accetta": 3, and the run too
-                Clicca("SSTab1_Tab3");
-                for (int i : {6, 19, 43, 66})
-                    Clicca(QStringLiteral("chkNumeriCF_%1").arg(i));
-                Clicca("chkPuntiCF_0");
-                Clicca("chkPuntiCF_1");
-                Clicca("Command1");
-                Clicca("chkAttivo_3");
-                Clicca("SSTab1_Tab4");
-                Digita("txtSezioneA", "40");
-                Digita("txtSezioneMin", "2");
-                Clicca("Command10");
-                Clicca("chkAttivo_4");
-                Clicca("SSTab1_Tab12");
-                Clicca("chkAttivo_12");
-                Digita("txtNcolonne", "30");
-                Scegli("Combo10", Qt::Key_Up, 4); // "2"
-                Clicca("SSTab1_Tab13");
-                Clicca("chkAttivo_14");
-                Digita("txtRitardoMax", "25");
-                Digita("txtFrequenzaMin", "4");
-                Clicca("SSTab1_Tab14");
-                Clicca("chkAttivo_13");
-                Scegli("Combo9", Qt::Key_Down, 1); // "1"
-                Clicca("axButton1");
-                eseguito = !f->isVisible();
-            }
-            if (f->isVisible()) f->done(Form28::Accettata);
+        PassiModali<Form28> condizioni([&](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab5");
+            CliccaConMouse(f, "chkAttivo_5");
+            CliccaConMouse(Trova(f, "UpDown7_1"), "Giu");
+            CliccaConMouse(f, "SSTab1_Tab6");
+            CliccaConMouse(f, "chkAttivo_6");
+            Digita(f, "txtPariMin", "3");
+            Digita(f, "txtPariMax", "2"); // ordered by "Accetta": 3, and the run too
+            CliccaConMouse(f, "SSTab1_Tab3");
+            for (int i : {6, 19, 43, 66})
+                CliccaConMouse(f, QStringLiteral("chkNumeriCF_%1").arg(i));
+            CliccaConMouse(f, "chkPuntiCF_0");
+            CliccaConMouse(f, "chkPuntiCF_1");
+            CliccaConMouse(f, "Command1");
+            CliccaConMouse(f, "chkAttivo_3");
+            CliccaConMouse(f, "SSTab1_Tab4");
+            Digita(f, "txtSezioneA", "40");
+            Digita(f, "txtSezioneMin", "2");
+            CliccaConMouse(f, "Command10");
+            CliccaConMouse(f, "chkAttivo_4");
+            CliccaConMouse(f, "SSTab1_Tab12");
+            CliccaConMouse(f, "chkAttivo_12");
+            Digita(f, "txtNcolonne", "30");
+            Scegli(f, "Combo10", Qt::Key_Up, 4); // "2"
+            CliccaConMouse(f, "SSTab1_Tab13");
+            CliccaConMouse(f, "chkAttivo_14");
+            Digita(f, "txtRitardoMax", "25");
+            Digita(f, "txtFrequenzaMin", "4");
+            CliccaConMouse(f, "SSTab1_Tab14");
+            CliccaConMouse(f, "chkAttivo_13");
+            Scegli(f, "Combo9", Qt::Key_Down, 1); // "1"
+            CliccaConMouse(f, "axButton1");
+            QVERIFY(!f->isVisible());
         });
         Form28::Mostra();
-        QVERIFY(eseguito);
+        QVERIFY(condizioni.Completati());
         QVERIFY(MsgBox::Mostrati().isEmpty());
 
         AreaDiLavoro &a = Area();
@@ -167,12 +129,12 @@ class TestSviluppoAccettato : public QObject {
         QCOMPARE(c.aSezioni.Voce(1), (std::array<std::int16_t, 7>{0, 1, 40, 2, 5, 0, 4}));
 
         // The development on the accepted settings: SVILUPPA, columns of five, AVVIA.
-        QTimer::singleShot(0, [] {
-            Form20 *f20 = Finestre::Prendi<Form20>();
-            f20->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText("CINQUINE");
-            f20->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        PassiModali<Form20> sviluppo([](Form20 *f20) {
+            Trova<QComboBox>(f20, "Combo1")->setCurrentText("CINQUINE");
+            Clicca(f20, "Command1");
         });
-        f1->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        Clicca(f1, "Command3");
+        QVERIFY(sviluppo.Completati());
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QCOMPARE(a.nNumeriColonna, k);
         const std::int64_t nCondizionate = a.nCondizionate;

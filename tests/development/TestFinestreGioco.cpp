@@ -1,11 +1,14 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "SupportoFinestre.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form23.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,8 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 void Muovi(QWidget *w) {
@@ -26,20 +29,15 @@ void Muovi(QWidget *w) {
 
 class TestFinestreGioco : public QObject {
     Q_OBJECT
+    QTemporaryDir cartella_;
+
   private Q_SLOTS:
-    void init() {
-        MsgBox::ImpostaModoTest(true);
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form2>();
-        Area().nNumeriColonna = 0;
-        Area().nCondizionate = 0;
-        Area().curCostoColonna = Valuta{};
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.path());
     }
-    void cleanup() {
-        Finestre::Scarica<Form2>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void cleanupTestCase() { Finestre::Scarica<Form1>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     // OK writes the summary on the main window, the cost of one column and panel 3 as the
     // cost of the listed rows.
@@ -67,7 +65,7 @@ class TestFinestreGioco : public QObject {
         QFETCH(QString, riepilogo);
         QFETCH(qint64, costo);
         QFETCH(QString, pannello3);
-        Form1 *principale = PreparaForm1();
+        Form1 *principale = Finestre::Prendi<Form1>();
         principale->SvuotaGriglia();
         const std::uint8_t colonna[3] = {1, 2, 3};
         for (int r = 0; r < righe; ++r)
@@ -91,22 +89,22 @@ class TestFinestreGioco : public QObject {
         Form2 *f = Finestre::Prendi<Form2>();
         QVERIFY(!f->isVisible());
         QCOMPARE(RuotaSelezionata(), 12);
-        QVERIFY(Controllo<QRadioButton>(f, "Option1_11")->isChecked());
-        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("0,00"));
-        QCOMPARE(Controllo<QLabel>(f, "text3")->text(), QString("0,00"));
-        QCOMPARE(Controllo<QCheckBox>(f, "chkAmbo_64")->text(), QString("200"));
+        QVERIFY(Trova<QRadioButton>(f, "Option1_11")->isChecked());
+        QCOMPARE(Trova<QLabel>(f, "lblCosto")->text(), QString("0,00"));
+        QCOMPARE(Trova<QLabel>(f, "text3")->text(), QString("0,00"));
+        QCOMPARE(Trova<QCheckBox>(f, "chkAmbo_64")->text(), QString("200"));
         f->show();
-        QVERIFY(Controllo<QCheckBox>(f, "Check0")->isEnabled());
+        QVERIFY(Trova<QCheckBox>(f, "Check0")->isEnabled());
         for (int c = 1; c < 5; ++c)
-            QVERIFY(!Controllo<QCheckBox>(f, QString("Check%1").arg(c))->isEnabled());
+            QVERIFY(!Trova<QCheckBox>(f, QString("Check%1").arg(c))->isEnabled());
         f->hide();
         Area().nNumeriColonna = 3;
         f->show();
-        QVERIFY(Controllo<QCheckBox>(f, "Check0")->isEnabled());
-        QVERIFY(Controllo<QCheckBox>(f, "Check2")->isEnabled());
-        QVERIFY(!Controllo<QCheckBox>(f, "Check3")->isEnabled());
-        QVERIFY(!Controllo<QLabel>(f, "text3")->isEnabled());
-        QVERIFY(Controllo<QCheckBox>(f, "chkAmbo_30")->isEnabled()); // never disabled
+        QVERIFY(Trova<QCheckBox>(f, "Check0")->isEnabled());
+        QVERIFY(Trova<QCheckBox>(f, "Check2")->isEnabled());
+        QVERIFY(!Trova<QCheckBox>(f, "Check3")->isEnabled());
+        QVERIFY(!Trova<QLabel>(f, "text3")->isEnabled());
+        QVERIFY(Trova<QCheckBox>(f, "chkAmbo_30")->isEnabled()); // never disabled
     }
 
     void clickSuiControlli() {
@@ -116,14 +114,14 @@ class TestFinestreGioco : public QObject {
         Clicca(f, "Option1_0");
         Clicca(f, "chkAmbo_4");
         Clicca(f, "chkAmbo_3");
-        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("0,00"));
+        QCOMPARE(Trova<QLabel>(f, "lblCosto")->text(), QString("0,00"));
         Clicca(f, "Check1");
-        QCOMPARE(Controllo<QLabel>(f, "text1")->text(), QString("1,5"));
-        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("1,50"));
+        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QString("1,5"));
+        QCOMPARE(Trova<QLabel>(f, "lblCosto")->text(), QString("1,50"));
         QCOMPARE(RuotaSelezionata(), 1);
         Clicca(f, "Check1");
-        QCOMPARE(Controllo<QLabel>(f, "text1")->text(), QString("0,00"));
-        QVERIFY(Controllo<QCheckBox>(f, "chkAmbo_4")->isChecked());
+        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QString("0,00"));
+        QVERIFY(Trova<QCheckBox>(f, "chkAmbo_4")->isChecked());
     }
 
     // With columns, a total outside 1..200 is refused and the window's choices are lost.
@@ -139,7 +137,7 @@ class TestFinestreGioco : public QObject {
         Clicca(f, "chkAmbo_2");
         Clicca(f, "chkAmbo_1");
         Clicca(f, "chkAmbo_0");
-        QCOMPARE(Controllo<QLabel>(f, "lblCosto")->text(), QString("0,85"));
+        QCOMPARE(Trova<QLabel>(f, "lblCosto")->text(), QString("0,85"));
         Clicca(f, "Command1");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
@@ -172,22 +170,22 @@ class TestFinestreGioco : public QObject {
         Clicca(f, "Check4");
         Clicca(f, "chkAmbo_43"); // Cinquina 1,00
         QStringList valori;
-        QTimer::singleShot(0, [&] {
-            Form23 *v = Finestre::Prendi<Form23>();
+        PassiModali<Form23> vincite([&](Form23 *v) {
             for (const char *n : {"Label5", "Label7", "Label8", "Label9", "Label12"})
-                valori << Controllo<QLabel>(v, n)->text();
+                valori << Trova<QLabel>(v, n)->text();
             Clicca(v, "Command1");
         });
         Clicca(f, "Command2");
+        QVERIFY(vincite.Completati());
         QCOMPARE(valori, (QStringList{"5.520.000,00", "-", "-", "-", "-"}));
         QVERIFY(!Finestre::Caricata<Form23>());
         Clicca(f, "Option1_11");
-        QTimer::singleShot(0, [&] {
-            Form23 *v = Finestre::Prendi<Form23>();
-            valori = QStringList{Controllo<QLabel>(v, "Label5")->text()};
+        PassiModali<Form23> chiusa([&](Form23 *v) {
+            valori = QStringList{Trova<QLabel>(v, "Label5")->text()};
             v->close(); // the close box discards it as OK does
         });
         Clicca(f, "Command2");
+        QVERIFY(chiusa.Completati());
         QCOMPARE(valori, QStringList{"552.000,00"});
         QVERIFY(!Finestre::Caricata<Form23>());
     }
@@ -195,16 +193,16 @@ class TestFinestreGioco : public QObject {
     void pulsantiAComparsa() {
         Form2 *f = Finestre::Prendi<Form2>();
         f->show();
-        auto *ok = Controllo<QPushButton>(f, "Command1");
-        auto *vincite = Controllo<QPushButton>(f, "Command2");
+        auto *ok = Trova<QPushButton>(f, "Command1");
+        auto *vincite = Trova<QPushButton>(f, "Command2");
         QVERIFY(!ok->isVisible());
-        Muovi(Controllo<QLabel>(f, "Label1"));
+        Muovi(Trova<QLabel>(f, "Label1"));
         QVERIFY(ok->isVisible());
         Muovi(ok);
         QVERIFY(ok->isVisible());
-        Muovi(Controllo<QLabel>(f, "Label2"));
+        Muovi(Trova<QLabel>(f, "Label2"));
         QVERIFY(vincite->isVisible());
-        Muovi(f->findChild<QWidget *>("Frame2"));
+        Muovi(Trova<QWidget>(f, "Frame2"));
         QVERIFY(!ok->isVisible());
         QVERIFY(vincite->isVisible());
         Muovi(f);

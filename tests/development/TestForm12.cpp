@@ -1,30 +1,26 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "app/qt/Form1.h"
-#include "app/qt/frmSplash.h"
-#include "archive/qt/ArchivioDb.h"
 #include "development/Fisse.h"
 #include "development/qt/Form12.h"
 #include "development/qt/Form20.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 using Numeri = QList<int>;
 
 QPushButton *Numero(int n) {
-    return Finestre::Prendi<Form1>()->findChild<QPushButton *>(QString("Command1_%1").arg(n - 1));
+    return Trova<QPushButton>(Finestre::Prendi<Form1>(), QString("Command1_%1").arg(n - 1));
 }
 
 // Marks exactly these numbers on the main window's board.
@@ -40,13 +36,11 @@ void ImpostaPronostico(const Numeri &numeri) {
 
 // k as the development choice window holds it.
 void ImpostaK(int k) {
-    Finestre::Prendi<Form20>()
-        ->findChild<QComboBox *>(QStringLiteral("Combo1"))
-        ->setCurrentIndex(k - 2);
+    Trova<QComboBox>(Finestre::Prendi<Form20>(), "Combo1")->setCurrentIndex(k - 2);
 }
 
 QListWidget *List1() {
-    return Finestre::Prendi<Form12>()->findChild<QListWidget *>(QStringLiteral("List1"));
+    return Trova<QListWidget>(Finestre::Prendi<Form12>(), "List1");
 }
 
 QListWidgetItem *Voce(int numero) {
@@ -67,48 +61,28 @@ Numeri Fisse() {
         n << Area().aFisse[i];
     return n;
 }
-
-void Clicca(const char *nome) {
-    QTest::mouseClick(Finestre::Prendi<Form12>()->findChild<QPushButton *>(QLatin1String(nome)),
-                      Qt::LeftButton);
-}
 } // namespace
 
 class TestForm12 : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> cartella_;
+    QTemporaryDir cartella_;
 
   private Q_SLOTS:
     // The forecast and its count come from the main window's board.
     void initTestCase() {
-        cartella_ = std::make_unique<QTemporaryDir>();
-        CartellaProgramma::ImpostaPerTest(cartella_->path());
-        MsgBox::ImpostaModoTest(true);
-        frmSplash::ImpostaDurataPerTest(0);
-        Finestre::Prendi<Form1>()->Timer6()->stop();
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.path());
     }
-    void cleanupTestCase() {
-        Finestre::Scarica<Form20>();
-        Finestre::Scarica<Form1>();
-        ArchivioDb::Chiudi();
-        MsgBox::AzzeraTest();
-        CartellaProgramma::ImpostaPerTest(QString());
-        cartella_.reset();
-    }
-    void init() {
-        Finestre::Scarica<Form12>();
-        Area().nFisse = 0;
-        Area().aFisse.Svuota();
-    }
-    void cleanup() { Finestre::Scarica<Form12>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     void creazione() {
         ImpostaPronostico({5, 12, 30, 41});
         ImpostaK(3);
         Form12 *f = Finestre::Prendi<Form12>();
         QCOMPARE(f->windowTitle(), QStringLiteral("Impostazione delle fisse"));
-        QCOMPARE(f->findChild<QPushButton *>("Command1")->text(), QStringLiteral("Accetta"));
-        QCOMPARE(f->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Resetta"));
+        QCOMPARE(Trova<QPushButton>(f, "Command1")->text(), QStringLiteral("Accetta"));
+        QCOMPARE(Trova<QPushButton>(f, "Command2")->text(), QStringLiteral("Resetta"));
         QCOMPARE(List1()->count(), 4);
         QCOMPARE(List1()->item(3)->text(), QStringLiteral("41"));
         QVERIFY(Spuntati().isEmpty());
@@ -161,13 +135,14 @@ class TestForm12 : public QObject {
         ImpostaK(3);
         Form12 *f = Finestre::Prendi<Form12>();
         Voce(30)->setCheckState(Qt::Checked);
-        Clicca("Command2");
+        CliccaConMouse(f, "Command2");
         QCOMPARE(List1()->count(), 4);
         QVERIFY(Spuntati().isEmpty());
         QCOMPARE(Fisse(), Numeri{30}); // kept until the next tick or "Accetta"
         // Shown modally, "Accetta" ends the window and keeps it loaded.
-        QTimer::singleShot(0, f, [] { Clicca("Command1"); });
+        PassiModali<Form12> accetta([](Form12 *fisse) { CliccaConMouse(fisse, "Command1"); });
         f->exec();
+        QVERIFY(accetta.Completati());
         QCOMPARE(Area().nFisse, 0);
         QVERIFY(Finestre::Caricata<Form12>());
         QVERIFY(!f->isVisible());
@@ -178,14 +153,15 @@ class TestForm12 : public QObject {
         ImpostaK(3);
         Form12 *f = Finestre::Prendi<Form12>();
         bool visibile = false;
-        QTimer::singleShot(0, f, [f, &visibile] {
-            QTest::keyClick(f, Qt::Key_Escape);
-            f->close();
-            visibile = f->isVisible();
+        PassiModali<Form12> passi([&visibile](Form12 *fisse) {
+            QTest::keyClick(fisse, Qt::Key_Escape);
+            fisse->close();
+            visibile = fisse->isVisible();
             Voce(12)->setCheckState(Qt::Checked);
-            Clicca("Command1");
+            CliccaConMouse(fisse, "Command1");
         });
         f->exec();
+        QVERIFY(passi.Completati());
         QVERIFY(visibile);
         QCOMPARE(Fisse(), Numeri{12});
     }

@@ -1,27 +1,26 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
-#include "SupportoFinestre.h"
-
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
+#include "app/qt/Form1.h"
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form4.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-QLineEdit *Casella(Form4 *f, const char *nome) {
-    return f->findChild<QLineEdit *>(QString::fromLatin1(nome));
-}
 void Tasto(Form4 *f, int tasto, const QString &testo = QString()) {
-    QCoreApplication::postEvent(Casella(f, "Text3"),
+    QCoreApplication::postEvent(Trova<QLineEdit>(f, "Text3"),
                                 new QKeyEvent(QEvent::KeyPress, tasto, Qt::NoModifier, testo));
 }
 // A development of 1..n in columns of k, every column passing, with Form4 as its progress.
@@ -38,32 +37,33 @@ EsitoSviluppo Sviluppa(Form4 *f, int n, int k, StatoEnumerazione &s) {
 
 class TestForm4 : public QObject {
     Q_OBJECT
+    QTemporaryDir cartella_;
+
   private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.path());
+    }
     void init() {
-        PreparaForm1();
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form4>();
+        AzzeraProgramma();
+        Finestre::Prendi<Form1>();
     }
-    void cleanup() {
-        Finestre::Scarica<Form4>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void cleanupTestCase() { Finestre::Scarica<Form1>(); }
+    void cleanup() { AzzeraProgramma(); }
 
     void aspettoIniziale() {
         Form4 *f = Finestre::Prendi<Form4>();
-        QCOMPARE(f->findChild<QLabel *>("Label1")->text(), QString("Sviluppo in corso..."));
-        QCOMPARE(f->findChild<QLabel *>("Label2")->text(), QString("Combinazioni ok:"));
-        QCOMPARE(f->findChild<QLabel *>("Label3")->text(), QString("Combinazioni esaminate:"));
-        QCOMPARE(f->findChild<QLabel *>("Label4")->text(), QString("ESC per interrompere"));
-        QCOMPARE(Casella(f, "Text1")->text(), QString("0"));
-        QCOMPARE(Casella(f, "Text2")->text(), QString("0"));
-        QCOMPARE(f->findChild<QProgressBar *>("ProgressBar1")->value(), 0);
+        QCOMPARE(Trova<QLabel>(f, "Label1")->text(), QString("Sviluppo in corso..."));
+        QCOMPARE(Trova<QLabel>(f, "Label2")->text(), QString("Combinazioni ok:"));
+        QCOMPARE(Trova<QLabel>(f, "Label3")->text(), QString("Combinazioni esaminate:"));
+        QCOMPARE(Trova<QLabel>(f, "Label4")->text(), QString("ESC per interrompere"));
+        QCOMPARE(Trova<QLineEdit>(f, "Text1")->text(), QString("0"));
+        QCOMPARE(Trova<QLineEdit>(f, "Text2")->text(), QString("0"));
+        QCOMPARE(Trova<QProgressBar>(f, "ProgressBar1")->value(), 0);
     }
 
     void barraConMassimiGrandi() {
         Form4 *f = Finestre::Prendi<Form4>();
-        auto *barra = f->findChild<QProgressBar *>("ProgressBar1");
+        auto *barra = Trova<QProgressBar>(f, "ProgressBar1");
         f->ImpostaMinimo(0);
         f->ImpostaMassimo(5720645481903.0);
         f->ImpostaValore(5720645481903.0 / 4);
@@ -90,8 +90,8 @@ class TestForm4 : public QObject {
         QCOMPARE(int(MsgBox::Mostrati()[0].icona), int(MsgBox::Icona::Domanda));
         QCOMPARE(int(MsgBox::Mostrati()[0].pulsanti), int(MsgBox::Pulsanti::SiNo));
         QVERIFY(Finestre::Caricata<Form4>());
-        QCOMPARE(Casella(f, "Text1")->text(), QString("56"));
-        QCOMPARE(Casella(f, "Text2")->text(), QString("56"));
+        QCOMPARE(Trova<QLineEdit>(f, "Text1")->text(), QString("56"));
+        QCOMPARE(Trova<QLineEdit>(f, "Text2")->text(), QString("56"));
     }
 
     void escSiFerma() {
@@ -117,13 +117,13 @@ class TestForm4 : public QObject {
         const EsitoSviluppo e = Sviluppa(f, 7, 2, s);
         QCOMPARE(int(e.fine), int(FineSviluppo::Completato));
         QVERIFY(MsgBox::Mostrati().isEmpty());
-        QCOMPARE(Casella(f, "Text3")->text(), QString());
+        QCOMPARE(Trova<QLineEdit>(f, "Text3")->text(), QString());
         f->close(); // no close box: only code closes it
         QVERIFY(f->isVisible());
     }
 
     void timerInPausaDuranteLaDomanda() {
-        QTimer &timer4 = *PreparaForm1()->Timer4();
+        QTimer &timer4 = *Finestre::Prendi<Form1>()->Timer4();
         timer4.setInterval(60000);
         Form4 *f = Finestre::Prendi<Form4>();
         f->show();
@@ -144,10 +144,10 @@ class TestForm4 : public QObject {
         f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        Casella(f, "Text1")->setFocus();
-        QCOMPARE(QApplication::focusWidget(), Casella(f, "Text3"));
-        Casella(f, "Text2")->setFocus();
-        QCOMPARE(QApplication::focusWidget(), Casella(f, "Text3"));
+        Trova<QLineEdit>(f, "Text1")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Trova<QLineEdit>(f, "Text3"));
+        Trova<QLineEdit>(f, "Text2")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Trova<QLineEdit>(f, "Text3"));
     }
 };
 

@@ -221,18 +221,38 @@ class TestImpostazioniGioco : public QObject {
         QCOMPARE(Q(TestoVincitaNetta(VincitaLorda(classe, k, spuntata, puntata, tutte))), testo);
     }
 
-    void quoteEsatte() {
-        QCOMPARE(*QuoteVincita(2, 3), 83.3);
-        QCOMPARE(*QuoteVincita(4, 9), 952.0);
-        QCOMPARE(*QuoteVincita(4, 10), 571.0);
-        QCOMPARE(*QuoteVincita(5, 7), 285714.29);
-        int voci = 0;
-        for (int c = 1; c <= 5; ++c)
-            for (int k = 0; k <= 12; ++k)
-                if (QuoteVincita(c, k)) ++voci;
-        QCOMPARE(voci, 39);
-        QVERIFY(!QuoteVincita(3, 2));
-        QVERIFY(!QuoteVincita(1, 11));
+    // The whole multiplier table, as published: Estratto .. Cinquina by k; -1 is no entry.
+    void quote_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<double>>("quote");
+        const double x = -1;
+        QTest::newRow("k 0") << 0 << QList<double>{x, x, x, x, x};
+        QTest::newRow("k 1") << 1 << QList<double>{x, x, x, x, x};
+        QTest::newRow("k 2") << 2 << QList<double>{5.62, 250, x, x, x};
+        QTest::newRow("k 3") << 3 << QList<double>{3.74, 83.3, 4500, x, x};
+        QTest::newRow("k 4") << 4 << QList<double>{2.81, 41.67, 1125, 120000, x};
+        QTest::newRow("k 5") << 5 << QList<double>{2.25, 25, 450, 24000, 6000000};
+        QTest::newRow("k 6") << 6 << QList<double>{1.87, 16.67, 225, 8000, 1000000};
+        QTest::newRow("k 7") << 7 << QList<double>{1.6, 11.9, 128.57, 3428.57, 285714.29};
+        QTest::newRow("k 8") << 8 << QList<double>{1.4, 8.93, 80.36, 1714.29, 107142.86};
+        QTest::newRow("k 9") << 9 << QList<double>{1.25, 6.94, 53.57, 952, 47619.05};
+        QTest::newRow("k 10") << 10 << QList<double>{1.12, 5.56, 37.5, 571, 23809.52};
+        QTest::newRow("k 11") << 11 << QList<double>{x, x, x, x, x};
+    }
+    void quote() {
+        QFETCH(int, k);
+        QFETCH(QList<double>, quote);
+        for (int c = 1; c <= 5; ++c) {
+            const std::optional<double> m = QuoteVincita(c, k);
+            const double attesa = quote[c - 1];
+            QVERIFY2(m.has_value() == (attesa >= 0), qPrintable(QString("classe %1").arg(c)));
+            // The constants are used exactly as written, not rounded results of a division.
+            if (m)
+                QVERIFY2(*m == attesa,
+                         qPrintable(QString("classe %1: %2").arg(c).arg(*m, 0, 'g', 17)));
+        }
+        QVERIFY(!QuoteVincita(0, k));
+        QVERIFY(!QuoteVincita(6, k));
     }
 };
 

@@ -1,16 +1,20 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "SupportoFinestre.h"
-#include "app/AreaDiLavoro.h"
+#include "app/qt/Form1.h"
 #include "development/SviluppoCondizionato.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
 #include "development/qt/Form4.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,19 +24,22 @@ namespace {
 const QString Rifiuto = QStringLiteral("Non è possibile sviluppare questo sistema, controllare "
                                        "che i numeri in pronostico siano corretti.");
 
-// SVILUPPA on the main window; `azione` runs inside the development choice's modal loop.
-void Sviluppa(const std::function<void(Form20 *)> &azione) {
-    QTimer::singleShot(0, [azione] { azione(Finestre::Prendi<Form20>()); });
+// SVILUPPA on the main window; `passi` run inside the development choice's modal showing.
+// True when they ran to their end.
+bool Sviluppa(const std::function<void(Form20 *)> &passi) {
+    PassiModali<Form20> scelta(passi);
     Clicca(Finestre::Prendi<Form1>(), "Command3");
+    return scelta.Completati();
 }
 void Avvia(Form20 *f, const QString &voce) {
-    Controllo<QComboBox>(f, "Combo1")->setCurrentText(voce);
+    Trova<QComboBox>(f, "Combo1")->setCurrentText(voce);
     Clicca(f, "Command1");
 }
 } // namespace
 
 class TestSceltaSviluppo : public QObject {
     Q_OBJECT
+    QTemporaryDir cartella_;
     Form1 *principale_ = nullptr;
 
     // The board holds exactly the given numbers.
@@ -43,23 +50,15 @@ class TestSceltaSviluppo : public QObject {
     }
 
   private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.path());
+    }
     void init() {
-        principale_ = PreparaForm1();
-        MsgBox::AzzeraTest();
-        Finestre::Scarica<Form20>();
-        Finestre::Scarica<Form2>();
-        Finestre::Scarica<Form4>();
-        principale_->SvuotaGriglia();
-        Area().curCostoColonna = Valuta{};
-        Area().Condizioni = CondizioniAccettate{};
-        Form20::ImpostaGuastoPerTest(QString());
-        Form20::ImpostaCapacitaPerTest(0);
+        AzzeraProgramma();
+        principale_ = Finestre::Prendi<Form1>();
     }
-    void cleanupTestCase() {
-        Finestre::Scarica<Form20>();
-        Finestre::Scarica<Form4>();
-        Finestre::Scarica<Form1>();
-    }
+    void cleanup() { AzzeraProgramma(); }
 
     // The player's road: numbers on the board, a stake, SVILUPPA, AVVIA, VISUALIZZA.
     void sviluppoCompleto() {
@@ -77,15 +76,15 @@ class TestSceltaSviluppo : public QObject {
         Area().nGaranzia = 3;
 
         bool motoreInCorso = false, inputAbilitato = true;
-        Sviluppa([&](Form20 *f) {
-            QCOMPARE(Controllo<QComboBox>(f, "Combo1")->currentText(), QString("TERZINE"));
+        QVERIFY(Sviluppa([&](Form20 *f) {
+            QCOMPARE(Trova<QComboBox>(f, "Combo1")->currentText(), QString("TERZINE"));
             // Seen from inside the run, at its first yield.
             QTimer::singleShot(0, [&] {
                 motoreInCorso = Area().bMotoreInCorso;
                 inputAbilitato = principale_->centralWidget()->isEnabled();
             });
             Avvia(f, "TERZINE");
-        });
+        }));
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QVERIFY(motoreInCorso);
         QVERIFY(!inputAbilitato);
@@ -121,12 +120,12 @@ class TestSceltaSviluppo : public QObject {
         Pronostico({7, 8});
         principale_->ImpostaPannello(1, "CONDIZIONATE: 9");
         Area().nCondizionate = 9;
-        Sviluppa([](Form20 *f) {
+        QVERIFY(Sviluppa([](Form20 *f) {
             Avvia(f, "TERZINE");
             QVERIFY(f->isVisible()); // a refused AVVIA leaves it open
             Clicca(f, "Command4");   // "Imposta le condizioni" refuses the same way
             Clicca(f, "Command2");
-        });
+        }));
         QCOMPARE(MsgBox::Mostrati().size(), 2);
         for (const auto &m : MsgBox::Mostrati()) {
             QCOMPARE(m.testo, Rifiuto);
@@ -140,23 +139,23 @@ class TestSceltaSviluppo : public QObject {
 
     void sceltaConservata() {
         Pronostico({1, 2, 3});
-        Sviluppa([](Form20 *f) {
-            Controllo<QComboBox>(f, "Combo1")->setCurrentText("SESTINE");
+        QVERIFY(Sviluppa([](Form20 *f) {
+            Trova<QComboBox>(f, "Combo1")->setCurrentText("SESTINE");
             Clicca(f, "Command2"); // ANNULLA hides it with its choice
-        });
+        }));
         QString vista;
-        Sviluppa([&](Form20 *f) {
-            vista = Controllo<QComboBox>(f, "Combo1")->currentText();
+        QVERIFY(Sviluppa([&](Form20 *f) {
+            vista = Trova<QComboBox>(f, "Combo1")->currentText();
             f->close(); // the close box discards it
-        });
+        }));
         QCOMPARE(vista, QString("SESTINE"));
         QVERIFY(!Finestre::Caricata<Form20>());
-        Sviluppa([&](Form20 *f) {
-            vista = Controllo<QComboBox>(f, "Combo1")->currentText();
+        QVERIFY(Sviluppa([&](Form20 *f) {
+            vista = Trova<QComboBox>(f, "Combo1")->currentText();
             QTest::keyClick(f, Qt::Key_Escape); // Esc does nothing
             QVERIFY(f->isVisible());
             Clicca(f, "Command2");
-        });
+        }));
         QCOMPARE(vista, QString("TERZINE"));
     }
 
@@ -165,11 +164,11 @@ class TestSceltaSviluppo : public QObject {
         Pronostico({10, 20, 30, 40});
         Area().nDistanzaMinUnita = 2;
         double massimo = 0;
-        Sviluppa([&](Form20 *f) {
-            Controllo<QComboBox>(f, "Combo1")->setCurrentText("QUARTINE");
+        QVERIFY(Sviluppa([&](Form20 *f) {
+            Trova<QComboBox>(f, "Combo1")->setCurrentText("QUARTINE");
             QTimer::singleShot(0, [&] { massimo = Finestre::Prendi<Form4>()->Massimo(); });
             Clicca(f, "Command1");
-        });
+        }));
         QCOMPARE(massimo, 1.0);
         QCOMPARE(Area().nIntegrali, 1.0);
         QCOMPARE(Area().nCondizionate, std::int64_t(1));
@@ -183,7 +182,7 @@ class TestSceltaSviluppo : public QObject {
         c.aSchedeAttive[SchedaSomma] = true;
         c.aSomma = {0, 200, 210};
         Area().curCostoColonna = Valuta{10000};
-        Sviluppa([](Form20 *f) { Avvia(f, "COPPIE"); });
+        QVERIFY(Sviluppa([](Form20 *f) { Avvia(f, "COPPIE"); }));
         QCOMPARE(Area().nCondizionate, std::int64_t(0));
         QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 0"));
         QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 0")); // as AVVIA left it
@@ -195,13 +194,13 @@ class TestSceltaSviluppo : public QObject {
         Area().curCostoColonna = Valuta{10000};
         Area().bSistemaSalvato = true;
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-        Sviluppa([](Form20 *f) {
+        QVERIFY(Sviluppa([](Form20 *f) {
             Clicca(f, "Command1");
             Form4 *progresso = Finestre::Prendi<Form4>();
             QCoreApplication::postEvent(
-                progresso->findChild<QLineEdit *>("Text3"),
+                Trova<QLineEdit>(progresso, "Text3"),
                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        });
+        }));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Annullare l'elaborazione?"));
         QCOMPARE(Area().nCondizionate, std::int64_t(8)); // (1,2,3)..(1,2,10)
@@ -219,7 +218,7 @@ class TestSceltaSviluppo : public QObject {
         Pronostico({1, 2, 3, 4, 5, 6, 7});
         Area().curCostoColonna = Valuta{3500};
         Form20::ImpostaCapacitaPerTest(12);
-        Sviluppa([](Form20 *f) { Avvia(f, "QUARTINE"); });
+        QVERIFY(Sviluppa([](Form20 *f) { Avvia(f, "QUARTINE"); }));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
                  QString("Impossibile elaborare oltre  12 di colonne, attivare le condizioni!"));
@@ -237,11 +236,11 @@ class TestSceltaSviluppo : public QObject {
         principale_->ImpostaPannello(2, "RIDOTTE:  5");
         Form20::ImpostaGuastoPerTest("Memoria insufficiente");
         bool apertaDopo = false;
-        Sviluppa([&](Form20 *f) {
+        QVERIFY(Sviluppa([&](Form20 *f) {
             Clicca(f, "Command1");
             apertaDopo = f->isVisible();
             Clicca(f, "Command2");
-        });
+        }));
         QVERIFY(apertaDopo);
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Errore: Memoria insufficiente"));

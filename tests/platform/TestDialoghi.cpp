@@ -1,3 +1,5 @@
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
 #include "platform/CommonDialog.h"
@@ -10,7 +12,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 class TestDialoghi : public QObject {
     Q_OBJECT
@@ -47,9 +48,7 @@ class TestDialoghi : public QObject {
     void inputBoxVero() {
         QString prompt, titolo, predefinito;
         Qt::TextFormat formato = Qt::AutoText;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        PassiModali<QInputDialog> risposta([&](QInputDialog *box) {
             titolo = box->windowTitle();
             predefinito = box->textValue();
             for (QLabel *l : box->findChildren<QLabel *>())
@@ -63,6 +62,7 @@ class TestDialoghi : public QObject {
         bool annullato = true;
         const QString r = InputBox::Chiedi(QStringLiteral("Scegli (da 1 a  9)"), QString(),
                                            QStringLiteral("4"), nullptr, &annullato);
+        QVERIFY(risposta.Completati());
         QCOMPARE(r, QStringLiteral("<b>3</b>"));
         QVERIFY(!annullato);
         QCOMPARE(prompt, QStringLiteral("Scegli (da 1 a  9)"));
@@ -70,10 +70,11 @@ class TestDialoghi : public QObject {
         QCOMPARE(titolo, QStringLiteral("Brennar"));
         QCOMPARE(predefinito, QStringLiteral("4"));
 
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        PassiModali<QInputDialog> chiusa([](QInputDialog *box) { box->close(); });
         QCOMPARE(InputBox::Chiedi(QStringLiteral("x"), QString(), QStringLiteral("4"), nullptr,
                                   &annullato),
                  QString());
+        QVERIFY(chiusa.Completati());
         QVERIFY(annullato);
     }
 
@@ -120,17 +121,17 @@ class TestDialoghi : public QObject {
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(QStringLiteral("nuovo"));
         QString filtri;
-        QTimer::singleShot(0, [&] {
-            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        PassiModali<QFileDialog> scelta([&](QFileDialog *d) {
             filtri = d->nameFilters().join(QStringLiteral(";;"));
             d->setDirectory(cartella.path());
-            d->selectFile(percorso);
+            // The name box has the focus of the active dialog: the name is typed there.
+            Digita(d, "fileNameEdit", percorso);
             static_cast<QDialog *>(d)->accept();
         });
         CommonDialog cd;
         cd.filtro = QStringLiteral("BRENNAR files|*.brn");
         QVERIFY(cd.MostraApri());
+        QVERIFY(scelta.Completati());
         QCOMPARE(filtri, QStringLiteral("BRENNAR files (*.brn)"));
         QCOMPARE(cd.nomeFile, percorso);
     }

@@ -1,3 +1,4 @@
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 
 #include "platform/NavigatoreRecord.h"
@@ -8,7 +9,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 const QString Conn = QStringLiteral("provaRecordSet");
@@ -300,19 +300,14 @@ class TestRecordSet : public QObject {
         nav.Apri(Conn, QStringLiteral("prova"));
         QCOMPARE(cambi.size(), 1);
         QCOMPARE(nav.Recordset().Posizione(), qint64(0));
-        auto pulsante = [&](const char *nome) {
-            auto *b = nav.findChild<QToolButton *>(QString::fromLatin1(nome));
-            QVERIFY(b);
-            b->click();
-        };
         // The buttons stop at the ends, one event per click.
-        pulsante("Precedente");
+        Clicca(&nav, "Precedente");
         QCOMPARE(nav.Recordset().Posizione(), qint64(0));
-        pulsante("Ultimo");
-        pulsante("Successivo");
+        Clicca(&nav, "Ultimo");
+        Clicca(&nav, "Successivo");
         QCOMPARE(nav.Recordset().Posizione(), qint64(2));
-        pulsante("Primo");
-        pulsante("Successivo");
+        Clicca(&nav, "Primo");
+        Clicca(&nav, "Successivo");
         QCOMPARE(nav.Recordset().Posizione(), qint64(1));
         QCOMPARE(cambi.size(), 6);
         // Program moves raise the event too, also when they leave no current row.
@@ -333,7 +328,7 @@ class TestRecordSet : public QObject {
         QVERIFY_THROWS_EXCEPTION(ErroreDatabase, nav.Apri(Conn, QStringLiteral("Manca")));
         QVERIFY(!nav.Recordset().Aperto());
         QCOMPARE(nav.Recordset().NumeroRecord(), qint64(0));
-        pulsante("Ultimo");
+        Clicca(&nav, "Ultimo");
         QVERIFY(nav.Recordset().Eof());
     }
 };

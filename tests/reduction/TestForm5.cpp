@@ -1,34 +1,34 @@
 // The reduction settings window: its class rules and what it keeps between showings.
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 class TestForm5 : public QObject {
     Q_OBJECT
 
-    static QPushButton *Pulsante(Form5 *f, const char *nome) {
-        return f->findChild<QPushButton *>(nome);
-    }
-    // Shows the window modally; ANNULLA is pressed as soon as it is up.
+    // Shows the window modally; ANNULLA is pressed as soon as it is up. The option seen
+    // meanwhile, or -1 when the steps in the window did not run.
     static int MostraEAnnulla(Form5 *f) {
         int vista = 0;
-        QTimer::singleShot(0, f, [f, &vista] {
-            vista = f->OpzioneSelezionata();
-            Pulsante(f, "Command2")->click();
+        PassiModali<Form5> passi([&vista](Form5 *r) {
+            vista = r->OpzioneSelezionata();
+            Clicca(r, "Command2");
         });
         f->exec();
-        return vista;
+        return passi.Completati() ? vista : -1;
     }
 
   private Q_SLOTS:
-    void cleanup() { Finestre::Scarica<Form5>(); }
+    void init() { AzzeraProgramma(); }
+    void cleanup() { AzzeraProgramma(); }
 
     // Selecting a class with column size k: the class left selected and whether "100%" gets
     // ticked.
@@ -61,7 +61,7 @@ class TestForm5 : public QObject {
         // The window runs the same rule when an option is selected from code.
         Area().nNumeriColonna = k;
         Form5 *f = Finestre::Prendi<Form5>();
-        Pulsante(f, "Check1")->click(); // "100%" off
+        Clicca(f, "Check1"); // "100%" off
         QVERIFY(!f->Garanzia100());
         f->SelezionaOpzione(RegoleGaranzia::OpzioneDellaClasse(classe));
         QCOMPARE(f->ClasseSelezionata(), risultato);
@@ -106,11 +106,11 @@ class TestForm5 : public QObject {
         Form5 *f = Finestre::Prendi<Form5>();
         QVERIFY(f->Garanzia100());
         QVERIFY(!f->Accurato());
-        Pulsante(f, "Check1")->click();
-        Pulsante(f, "Check2")->click();
+        Clicca(f, "Check1");
+        Clicca(f, "Check2");
         // ACCURATO brings "100%" back; dropping "100%" drops ACCURATO.
         QVERIFY(f->Accurato() && f->Garanzia100());
-        Pulsante(f, "Check1")->click();
+        Clicca(f, "Check1");
         QVERIFY(!f->Accurato() && !f->Garanzia100());
     }
 
@@ -118,9 +118,10 @@ class TestForm5 : public QObject {
         Area().nNumeriColonna = 8;
         Form5 *f = Finestre::Prendi<Form5>();
         f->SelezionaOpzione(3);
-        Pulsante(f, "Check1")->click();
-        QTimer::singleShot(0, f, [f] { f->close(); });
+        Clicca(f, "Check1");
+        PassiModali<Form5> chiusa([](Form5 *r) { r->close(); });
         f->exec();
+        QVERIFY(chiusa.Completati());
         QVERIFY(!Finestre::Caricata<Form5>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Form5 *nuova = Finestre::Prendi<Form5>();

@@ -1,17 +1,17 @@
 #include "ComandiSistema.h"
 
 #include "BarraProgresso.h"
-#include "Finestre.h"
 #include "Form1.h"
 #include "VistaColonne.h"
-#include "app/AreaDiLavoro.h"
-#include "app/FileSistema.h"
 #include "app/qt/SalvataggioSistema.h"
 #include "development/qt/Form2.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
+#include "workspace/FileSistema.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "ControlloVersione.h"
 
-#include "Form1.h"
 #include "app/ControlloVersioneRegole.h"
+#include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/MsgBox.h"

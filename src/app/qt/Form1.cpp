@@ -3,13 +3,12 @@
 #include "BarraProgresso.h"
 #include "ComandiSistema.h"
 #include "ControlloVersione.h"
-#include "Finestre.h"
 #include "Form17.h"
 #include "Form18.h"
 #include "MenuPrincipale.h"
 #include "VistaColonne.h"
-#include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
 #include "archive/qt/Form3.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "conditions/qt/Preimpostazioni.h"
@@ -18,6 +17,8 @@
 #include "frmSplash.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,10 @@ QFrame *Riquadro(QWidget *genitore, const char *nome, const QColor &colore, int 
     Posiziona(f, sinistra, alto, larghezza, altezza);
     return f;
 }
+// The subsystem windows reach this window through its interface.
+[[maybe_unused]] const bool principaleRegistrata =
+    RegistraPrincipale({[]() -> FinestraPrincipale * { return Finestre::Prendi<Form1>(); },
+                        [] { return Finestre::Caricata<Form1>(); }});
 } // namespace
 
 QString Form1::TitoloNonSalvato() {
@@ -302,9 +307,7 @@ void Form1::Form_Load() {
     Finestre::Scarica<frmSplash>();
 
     // 2-6. Panels, workspace, flags, caption.
-    ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
-    ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
-    ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    AzzeraPannelli();
     AreaDiLavoro &a = Area();
     a.curCostoColonna = Valuta{};
     a.nEsitiValutati = 0;
@@ -317,12 +320,9 @@ void Form1::Form_Load() {
     if (auto *salva = findChild<QAction *>(QStringLiteral("Salva"))) salva->setEnabled(false);
     setWindowTitle(TitoloNonSalvato());
 
-    // 7. The archive; a failure skips the remaining steps and the program runs on.
-    QString errore;
-    if (!ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore)) {
-        MsgBox::MostraErrore(errore, this);
-        return;
-    }
+    // 7. The archive (on first start filled with the shipped draws); a failure skips the
+    // remaining steps and the program runs on.
+    if (!ApriArchivioAllAvvio(this)) return;
 
     // 8. The placeholder table (no memory until rows arrive) and no fixed numbers.
     a.aCondizionate.Crea(TabellaColonne::CapacitaSviluppo, 2);
@@ -340,6 +340,14 @@ void Form1::ImpostaPannello(int pannello, const QString &testo) {
 QString Form1::Pannello(int pannello) const {
     if (pannello < 1 || pannello > 3) return QString();
     return pannelli_[static_cast<std::size_t>(pannello - 1)]->text();
+}
+
+void Form1::ImpostaPannello(PannelloStato pannello, const QString &testo) {
+    ImpostaPannello(static_cast<int>(pannello), testo);
+}
+
+QString Form1::Pannello(PannelloStato pannello) const {
+    return Pannello(static_cast<int>(pannello));
 }
 
 void Form1::ImpostaRiepilogoGiocata(const QString &testo) {
@@ -395,7 +403,7 @@ void Form1::Command1_Click(int indice) {
     // The count label always shows the board's count.
     ImpostaLabel2(tabellone_.Conteggio());
     if (!scelto && tabellone_.Conteggio() < 6)
-        ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
+        ImpostaValorePannello(PannelloStato::Condizionate, QStringLiteral("0"));
     RicostruisciPronostico();
     a.bSistemaSalvato = false;
     txtNoFocus_->setFocus();
@@ -435,8 +443,7 @@ bool Form1::AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) {
 void Form1::ImpostaListaCol(qint64 n) {
     ListaCol_->setText(QString::number(n));
     // The row-count rule: every setting rewrites the cost from the grid's own rows.
-    ImpostaPannello(
-        3, QString::fromStdString(TestoCostoSistema(RigheGriglia(), Area().curCostoColonna)));
+    AggiornaPannelloCosto();
 }
 
 QString Form1::ListaCol() const {
@@ -457,8 +464,8 @@ void Form1::VisualizzaGiocate() {
     const std::int64_t m = ridotte ? a.nRidotte : a.nCondizionate;
     if (!ridotte) {
         a.nGaranzia = 0;
-        ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
-        ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+        ImpostaValorePannello(PannelloStato::Ridotte, QStringLiteral("0"));
+        ImpostaValorePannello(PannelloStato::CostoSistema, QStringLiteral("0"));
     }
     // Positions 1 and 2 are always written.
     const int k = std::max(a.nNumeriColonna, 2);
@@ -470,20 +477,21 @@ void Form1::VisualizzaGiocate() {
     ProgressBar1_->ImpostaMinimo(0);
     ProgressBar1_->ImpostaMassimo(static_cast<double>(m));
     if (m < 0 || m > fonte.Righe() || k > fonte.Posizioni()) {
-        errore = QStringLiteral("Indice non incluso nell'intervallo");
+        errore = QStringLiteral("Indice non compreso nell'intervallo");
     } else if (!griglia.Riserva(m, k)) {
         errore = QStringLiteral("Memoria esaurita");
     } else {
-        // The bar moves every 300 rows; the rows go over in blocks of that size.
-        constexpr std::int64_t Blocco = 300;
-        for (std::int64_t r = 1; r <= m; r += Blocco) {
-            const std::int64_t quante = std::min(Blocco, m - r + 1);
-            if (!griglia.AggiungiBlocco(fonte.Riga(r), quante, fonte.Posizioni(), k)) {
-                errore = QStringLiteral("Memoria esaurita");
-                break;
-            }
-            if (quante == Blocco) ProgressBar1_->ImpostaValore(static_cast<double>(r + Blocco - 1));
-        }
+        // The bar moves every 300 rows; the rows go over in runs of at most that many.
+        constexpr std::int64_t Passo = 300;
+        const bool copiate = fonte.VisitaTratti(
+            1, m, Passo, [&](const std::uint8_t *righe, std::int64_t prima, std::int64_t quante) {
+                if (!griglia.AggiungiBlocco(righe, quante, fonte.Posizioni(), k)) return false;
+                const std::int64_t ultima = prima + quante - 1;
+                if (ultima / Passo > (prima - 1) / Passo)
+                    ProgressBar1_->ImpostaValore(static_cast<double>(ultima / Passo * Passo));
+                return true;
+            });
+        if (!copiate) errore = QStringLiteral("Memoria esaurita");
     }
     modello_->FinisciRiscrittura();
     if (!errore.isEmpty()) {
@@ -497,8 +505,10 @@ void Form1::VisualizzaGiocate() {
 
     ImpostaListaCol(m);
     if (ridotte) {
-        ImpostaPannello(2, QStringLiteral("RIDOTTE:  ") + QString::number(m));
-        ImpostaPannello(3, QString::fromStdString(TestoCostoSistema(m, a.curCostoColonna)));
+        // The count with a leading blank, as the reduction window writes it.
+        ImpostaValorePannello(PannelloStato::Ridotte, u' ' + QString::number(m));
+        ImpostaPannello(PannelloStato::CostoSistema,
+                        QString::fromStdString(TestoCostoSistema(m, a.curCostoColonna)));
     }
     ProgressBar1_->ImpostaValore(0);
     a.bPercentualiCalcolate = false;
@@ -637,12 +647,4 @@ void Form1::Esci() {
 void Form1::closeEvent(QCloseEvent *evento) {
     Esci();
     evento->accept();
-}
-
-void ChiudiArchivio() {
-    // The archive window (Form3) and the check window (Form6) hold record sets on the
-    // archive: they are unloaded before the archive closes.
-    Finestre::Scarica<Form3>();
-    ScaricaSpoglio();
-    ArchivioDb::Chiudi();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The main window: start-up object and hub of the program. It carries the number board,
 // the grid of columns in memory, the big buttons, the status panels, menus and toolbar.
-#include "app/GrigliaColonne.h"
-#include "app/Tabellone.h"
+#include "workspace/GrigliaColonne.h"
+#include "workspace/Tabellone.h"
+#include "workspace/qt/FinestraPrincipale.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,7 +24,7 @@ class QTimer;
 class QToolBar;
 class VistaColonne;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public FinestraPrincipale {
     Q_OBJECT
   public:
     explicit Form1(QWidget *genitore = nullptr);
@@ -43,10 +44,12 @@ class Form1 : public QMainWindow {
     // writes the whole text.
     void ImpostaPannello(int pannello, const QString &testo);
     QString Pannello(int pannello) const;
+    void ImpostaPannello(PannelloStato pannello, const QString &testo) override;
+    QString Pannello(PannelloStato pannello) const override;
 
     // Caption of Command2: the summary of the play settings.
-    void ImpostaRiepilogoGiocata(const QString &testo);
-    QString RiepilogoGiocata() const;
+    void ImpostaRiepilogoGiocata(const QString &testo) override;
+    QString RiepilogoGiocata() const override;
 
     // The number board. A click runs the board's reaction; the other writers set numbers
     // and the count without it and rebuild the forecast themselves.
@@ -59,23 +62,23 @@ class Form1 : public QMainWindow {
     void RicostruisciPronostico();
     // The count label Label2. A change of its value unloads the fixed-numbers window.
     void ImpostaLabel2(int n);
-    int Label2() const { return label2_; }
+    int Label2() const override { return label2_; }
 
     // The columns grid: rows counted from 1 here.
-    qint64 RigheGriglia() const;
+    qint64 RigheGriglia() const override;
     QString TestoRiga(qint64 riga) const;
     // The rows for engines that read many of them (rows from 0 there).
-    const GrigliaColonne &Griglia() const;
+    const GrigliaColonne &Griglia() const override;
     // No rows.
-    void SvuotaGriglia();
+    void SvuotaGriglia() override;
     // All rows at once (opening a saved system); the views are told once.
-    void SostituisciGriglia(GrigliaColonne righe);
+    void SostituisciGriglia(GrigliaColonne righe) override;
     // Appends a row, its text unchanged; false when memory runs out.
     bool AggiungiRigaGriglia(const QString &testo);
     bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni);
     // Sets the row-count label; the cost panel always follows the grid's rows.
-    void ImpostaListaCol(qint64 n);
-    QString ListaCol() const;
+    void ImpostaListaCol(qint64 n) override;
+    QString ListaCol() const override;
     // "VISUALIZZA": lists the reduced columns, or else the developed ones.
     void VisualizzaGiocate();
 
@@ -92,7 +95,7 @@ class Form1 : public QMainWindow {
 
     // Timers: Timer4 drives the special reduction (stopped at design); Timer6 runs the
     // new-version check once, some seconds after start-up.
-    QTimer *Timer4() const { return Timer4_; }
+    QTimer *Timer4() const override { return Timer4_; }
     QTimer *Timer6() const { return Timer6_; }
 
     // Long work: the hourglass on the window, the grid, the board frame and the toolbar;
@@ -101,7 +104,7 @@ class Form1 : public QMainWindow {
     void ImpostaCursoreOccupato(bool occupato);
 
     // Used by GuardiaMotore: the input of the window (central area, menus, toolbar).
-    void ImpostaInputAbilitato(bool abilitato);
+    void ImpostaInputAbilitato(bool abilitato) override;
 
     // Tests replace the end of the program (which would end every event loop).
     static void ImpostaTerminazionePerTest(std::function<void()> termina);
@@ -138,7 +141,3 @@ class Form1 : public QMainWindow {
     QTimer *Timer6_;
     bool inUscita_ = false;
 };
-
-// The archive part of exit: unloads the windows holding the archive and closes it; errors
-// are ignored.
-void ChiudiArchivio();

@@ -1,11 +1,11 @@
 #include "Form17.h"
 
-#include "Finestre.h"
 #include "Form1.h"
 #include "common/TestoColonna.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QLabel>
 #include <QLineEdit>

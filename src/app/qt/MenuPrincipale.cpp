@@ -1,11 +1,9 @@
 #include "MenuPrincipale.h"
 
 #include "ComandiSistema.h"
-#include "Finestre.h"
 #include "Form1.h"
 #include "IconeToolbar.h"
 #include "NuovoSistema.h"
-#include "app/AreaDiLavoro.h"
 #include "app/GuardieComandi.h"
 #include "archive/qt/AggiornaEstrazioni.h"
 #include "archive/qt/Form3.h"
@@ -21,6 +19,8 @@
 #include "reduction/qt/FinestreRiduzione.h"
 #include "reduction/qt/Form5.h"
 #include "statistics/qt/FinestreStatistiche.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QMenu>

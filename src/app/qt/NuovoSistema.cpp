@@ -1,13 +1,13 @@
 #include "NuovoSistema.h"
 
 #include "ComandiSistema.h"
-#include "Finestre.h"
 #include "Form1.h"
-#include "app/AreaDiLavoro.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "development/qt/Form12.h"
 #include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QAction>
 
@@ -47,9 +47,7 @@ void Nuovo() {
     a.curCostoColonna = Valuta{};
     a.nEsitiValutati = 0;
 
-    f.ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
-    f.ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
-    f.ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    f.AzzeraPannelli();
     f.setWindowTitle(Form1::TitoloSenzaNome());
     DimenticaNomeFileSistema();
 }

@@ -50,8 +50,14 @@ bool Salva(const QString &percorso, const AreaDiLavoro &area, const DatiFinestre
 bool Apri(const QString &percorso, IstantaneaSistema &sistema, QString &errore,
           const Avanzamento &avanzamento) {
     QFile file(percorso);
-    if (!QFileInfo(percorso).isFile()) {
+    const QFileInfo informazioni(percorso);
+    if (!informazioni.exists()) {
         errore = QStringLiteral("Impossibile trovare il file %1").arg(percorso);
+        return false;
+    }
+    // A folder, a pipe or a device: opening a pipe would wait for a writer.
+    if (!informazioni.isFile()) {
+        errore = QStringLiteral("Il file %1 non è un file regolare").arg(percorso);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,7 +1,7 @@
 #pragma once
 // Saved-system files on disk. Saves go through QSaveFile, so the target is replaced only
 // after a complete write; opening reads and checks the whole file into a snapshot first.
-#include "app/FileSistema.h"
+#include "workspace/FileSistema.h"
 
 #include <QString>
 #include <functional>

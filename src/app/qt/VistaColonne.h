@@ -2,7 +2,7 @@
 // The columns grid: a one-column model over the compact row store, and a view that lays
 // its rows out arithmetically (every row the same height). A QTableView's header would keep
 // one entry per row, 160 MB and most of a second at 20,000,000 rows; this view keeps none.
-#include "app/GrigliaColonne.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>

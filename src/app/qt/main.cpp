@@ -1,6 +1,6 @@
 // Brennar: develops Lotto forecasts into systems of columns.
-#include "Finestre.h"
 #include "Form1.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

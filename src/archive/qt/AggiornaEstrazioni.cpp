@@ -1,6 +1,5 @@
 #include "AggiornaEstrazioni.h"
 
-#include "app/qt/Finestre.h"
 #include "archive/AggiornamentoArchivio.h"
 #include "archive/EsportazioneTesto.h"
 #include "archive/qt/ArchivioDb.h"
@@ -9,6 +8,7 @@
 #include "archive/qt/frmWait2.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QDate>
 #include <QFile>

@@ -45,6 +45,39 @@ const QString &ColonneEstrazione() {
     return c;
 }
 
+// A stored value as an integer: only a value SQLite holds as INTEGER is one (a real, a text
+// or a blob is not, whatever it would convert to).
+std::optional<qint64> Intero(const QVariant &v) {
+    if (v.isNull()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        break;
+    default:
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString Valore(const QVariant &v) {
+    if (v.isNull()) return QStringLiteral("vuoto");
+    return QStringLiteral("\"%1\"").arg(v.toString().left(40));
+}
+
+// Values the schema of files we create refuses can still come from an older, foreign or
+// hand-edited file: reading them as something else would give wrong draws silently.
+ErroreDatabase Danneggiato(const QString &tabella, const QString &estrazione,
+                           const QString &problema) {
+    return ErroreDatabase(QStringLiteral("Il file %1 è un archivio danneggiato: nella tabella %2 "
+                                         "l'estrazione %3 %4.")
+                              .arg(QSqlDatabase::database(Connessione, false).databaseName(),
+                                   tabella, estrazione, problema));
+}
+
 std::vector<Estrazione> LeggiEstrazioni(const QString &tabella, const QString &condizione,
                                         const QVariantList &valori, bool discendente = false) {
     QSqlQuery q = Esegui(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY id%4")
@@ -54,15 +87,32 @@ std::vector<Estrazione> LeggiEstrazioni(const QString &tabella, const QString &c
     std::vector<Estrazione> righe;
     while (q.next()) {
         Estrazione e;
-        e.id = q.value(0).toInt();
-        const QByteArray data = q.value(1).toString().toLatin1();
+        const QString testoData = q.value(1).toString();
+        const std::optional<qint64> id = Intero(q.value(0));
+        if (!id || *id < 1 || *id > IdMassimoEstrazione)
+            throw Danneggiato(tabella, QStringLiteral("del %1").arg(testoData),
+                              QStringLiteral("ha il numero %1, fuori dall'intervallo da 1 a %2")
+                                  .arg(Valore(q.value(0)))
+                                  .arg(IdMassimoEstrazione));
+        e.id = static_cast<std::int32_t>(*id);
+        const QByteArray data = testoData.toLatin1();
         if (!LeggiDataIso(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
                           e.data))
             throw ErroreDatabase(
                 QStringLiteral("La data dell'estrazione %1 non è valida.").arg(e.id));
-        for (int i = 0; i < NumeriEstrazione; ++i)
-            e.numeri[static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(q.value(i + 2).isNull() ? 0 : q.value(i + 2).toInt());
+        for (int i = 0; i < NumeriEstrazione; ++i) {
+            const QVariant v = q.value(i + 2);
+            const QString &campo = SchemaArchivio::CampiNumeri()[i];
+            // Only Nazionale may be empty (draws before that wheel existed).
+            if (v.isNull() && campo.startsWith(QLatin1String("Nazionale"))) continue;
+            const std::optional<qint64> n = Intero(v);
+            if (!n || *n < 1 || *n > 90)
+                throw Danneggiato(
+                    tabella, QStringLiteral("%1 del %2").arg(e.id).arg(testoData),
+                    QStringLiteral("ha in %1 il valore %2: il numero deve essere da 1 a 90")
+                        .arg(campo, Valore(v)));
+            e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*n);
+        }
         righe.push_back(e);
     }
     return righe;
@@ -91,6 +141,13 @@ std::int32_t Aggiungi(const QString &tabella, const Estrazione &e) {
             throw ErroreDatabase(DescriviErroreSql(nuova.lastError()));
         q = Inserimenti().insert(tabella, nuova);
     }
+    if (e.id > IdMassimoEstrazione ||
+        (e.id <= 0 && Esegui(QStringLiteral("SELECT 1 FROM %1 WHERE id >= ? LIMIT 1").arg(tabella),
+                             {IdMassimoEstrazione})
+                          .next()))
+        throw ErroreDatabase(QStringLiteral("L'archivio ha raggiunto il numero massimo di "
+                                            "estrazioni (%1).")
+                                 .arg(IdMassimoEstrazione));
     q->bindValue(0, e.id > 0 ? QVariant(e.id) : QVariant());
     q->bindValue(1, QString::fromStdString(DataIso(e.data)));
     for (int i = 0; i < NumeriEstrazione; ++i) {
@@ -98,12 +155,58 @@ std::int32_t Aggiungi(const QString &tabella, const Estrazione &e) {
         q->bindValue(i + 2, n == 0 ? QVariant() : QVariant(int(n)));
     }
     if (!q->exec()) throw ErroreDatabase(DescriviErroreSql(q->lastError()));
-    return q->lastInsertId().toInt();
+    return static_cast<std::int32_t>(q->lastInsertId().toLongLong());
 }
 
 std::int64_t Conta(const QString &tabella) {
     QSqlQuery q = Esegui(QStringLiteral("SELECT count(*) FROM %1").arg(tabella));
     return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QString NonArchivio(const QString &percorso, const QString &motivo) {
+    return QStringLiteral("Il file %1 non è un archivio delle estrazioni: %2")
+        .arg(percorso, motivo);
+}
+
+// The tables and columns of the schema, read only through queries that write nothing.
+bool VerificaSchema(QSqlDatabase &db, const QString &percorso, QString *errore) {
+    auto rifiuta = [&](const QString &motivo) {
+        if (errore) *errore = NonArchivio(percorso, motivo);
+        return false;
+    };
+    auto rifiutaSql = [&](const QSqlQuery &q) {
+        return rifiuta(QStringLiteral("il file non si legge come database.\n\nDettaglio: %1")
+                           .arg(q.lastError().databaseText().isEmpty()
+                                    ? q.lastError().text()
+                                    : q.lastError().databaseText()));
+    };
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version"))) return rifiutaSql(q);
+    if (q.next() && q.value(0).toLongLong() > SchemaArchivio::Versione) {
+        if (errore)
+            *errore = QStringLiteral(
+                "L'archivio è stato creato da una versione più recente del programma.");
+        return false;
+    }
+    const QStringList tabelle = {TabellaEstrazioni, TabellaStaging, QStringLiteral("Vincite")};
+    for (const QString &tabella : tabelle) {
+        const QStringList attese = SchemaArchivio::Colonne(tabella);
+        if (!q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)")))
+            return rifiutaSql(q);
+        q.addBindValue(tabella);
+        if (!q.exec()) return rifiutaSql(q);
+        QStringList trovate;
+        while (q.next())
+            trovate << q.value(0).toString().toLower();
+        if (trovate.isEmpty()) return rifiuta(QStringLiteral("manca la tabella %1.").arg(tabella));
+        for (const QString &c : attese)
+            if (!trovate.contains(c.toLower()))
+                return rifiuta(
+                    QStringLiteral("nella tabella %1 manca il campo %2.").arg(tabella, c));
+        if (trovate.size() != attese.size())
+            return rifiuta(QStringLiteral("la tabella %1 ha campi in più.").arg(tabella));
+    }
+    return true;
 }
 
 void DichiaraRegole() {
@@ -123,7 +226,8 @@ QString NomeConnessione() {
     return Connessione;
 }
 
-bool Apri(const QString &percorso, QString *errore) {
+bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali,
+          QString *avviso) {
     Chiudi();
     const QFileInfo info(percorso);
     const bool nuovo = !info.exists();
@@ -135,29 +239,34 @@ bool Apri(const QString &percorso, QString *errore) {
     db.setDatabaseName(percorso);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     bool ok = db.open();
-    if (!ok && errore) *errore = db.lastError().text();
+    if (!ok && errore)
+        *errore = NonArchivio(
+            percorso,
+            QStringLiteral("il file non si apre.\n\nDettaglio: %1").arg(db.lastError().text()));
     if (ok && nuovo) {
         ok = db.transaction();
         for (const QString &s : SchemaArchivio::Creazione())
             if (ok) ok = Esegui(db, s, errore);
+        if (ok && !iniziali.empty()) {
+            // All the draws or none: the archive is then left with its schema alone.
+            ok = Esegui(db, QStringLiteral("SAVEPOINT iniziali"), errore);
+            try {
+                for (const Estrazione &e : iniziali)
+                    Aggiungi(TabellaEstrazioni, e);
+                ok = ok && Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
+            } catch (const ErroreDatabase &e) {
+                ok = Esegui(db, QStringLiteral("ROLLBACK TO iniziali"), errore) &&
+                     Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
+                if (avviso)
+                    *avviso = QStringLiteral("Le estrazioni iniziali non sono state caricate: %1")
+                                  .arg(e.Descrizione());
+            }
+        }
         ok = ok ? db.commit() : (db.rollback(), false);
     }
-    if (ok) {
-        // A file that is not an archive (damaged, or another kind of file) fails here.
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM Estrazioni")) ||
-            !q.exec(QStringLiteral("SELECT count(*) FROM EstrazioniTMP")) ||
-            !q.exec(QStringLiteral("SELECT count(*) FROM Vincite")) ||
-            !q.exec(QStringLiteral("PRAGMA user_version"))) {
-            if (errore) *errore = DescriviErroreSql(q.lastError());
-            ok = false;
-        } else if (q.next() && q.value(0).toInt() > SchemaArchivio::Versione) {
-            if (errore)
-                *errore = QStringLiteral(
-                    "L'archivio è stato creato da una versione più recente del programma.");
-            ok = false;
-        }
-    }
+    // A file that is not an archive (damaged, empty, or another program's database) is
+    // refused here, before any statement that could change it.
+    if (ok) ok = VerificaSchema(db, percorso, errore);
     // One commit per stored draw stays durable and fast in write-ahead mode.
     if (ok)
         ok = Esegui(db, QStringLiteral("PRAGMA journal_mode = WAL"), errore) &&
@@ -252,7 +361,14 @@ std::int64_t NumeroStaging() {
 }
 std::int32_t UltimoIdStaging() {
     QSqlQuery q = Esegui(QStringLiteral("SELECT coalesce(max(id), 0) FROM EstrazioniTMP"));
-    return q.next() ? q.value(0).toInt() : 0;
+    if (!q.next()) return 0;
+    const std::optional<qint64> id = Intero(q.value(0));
+    if (!id || *id < 0 || *id > IdMassimoEstrazione)
+        throw Danneggiato(TabellaStaging, QStringLiteral("più recente"),
+                          QStringLiteral("ha il numero %1, fuori dall'intervallo da 1 a %2")
+                              .arg(Valore(q.value(0)))
+                              .arg(IdMassimoEstrazione));
+    return static_cast<std::int32_t>(*id);
 }
 std::int32_t AggiungiStaging(const Estrazione &e) {
     return Aggiungi(TabellaStaging, e);

@@ -20,8 +20,12 @@
 
 namespace ArchivioDb {
 // Opens the archive, creating it with its schema when the file is missing. False with a
-// description when the file cannot be opened or is not an archive.
-bool Apri(const QString &percorso, QString *errore);
+// description when the file cannot be opened or is not an archive; an existing file is
+// checked before anything can write to it. A new archive gets the draws `iniziali` (ids as
+// given) in the transaction that creates it; should storing them fail, it is created
+// empty and `avviso` says why.
+bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali = {},
+          QString *avviso = nullptr);
 bool Aperto();
 // The open connection (invalid when the archive is not open).
 QSqlDatabase Database();
@@ -73,3 +77,7 @@ Vincite LeggiVincite();
 // Adds the outcome of a check to the tally in one update.
 void AggiungiVincite(const Vincite &esito);
 } // namespace ArchivioDb
+
+// The archive part of exit: unloads the windows holding record sets on the archive, then
+// closes it; errors are ignored.
+void ChiudiArchivio();

@@ -3,7 +3,6 @@
 #include "ArchivioDb.h"
 #include "PannelloEstrazione.h"
 #include "SchemaArchivio.h"
-#include "app/qt/Finestre.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "common/TestoNumeri.h"
 #include "common/Valuta.h"
@@ -15,6 +14,7 @@
 #include "platform/PulsanteAComparsa.h"
 #include "platform/TestoData.h"
 #include "statistics/qt/FinestreStatistiche.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,13 +7,16 @@
 #include <QSqlDatabase>
 
 namespace {
+// What lies inside a nested draw element belongs to that draw only.
+constexpr std::string_view ClasseEstrazione = "lottoDraws";
+
 class ElementoHtml : public ElementoPagina {
   public:
     explicit ElementoHtml(DocumentoHtml::Elemento e) : e_(e) {}
     std::string Classe() const override { return e_.Attributo("class"); }
-    std::string Testo() const override { return e_.Testo(); }
+    std::string Testo() const override { return e_.Testo(ClasseEstrazione); }
     std::vector<std::unique_ptr<ElementoPagina>> PerTag(std::string_view tag) const override {
-        return Avvolgi(e_.PerTag(tag));
+        return Avvolgi(e_.PerTag(tag, ClasseEstrazione));
     }
     static std::vector<std::unique_ptr<ElementoPagina>>
     Avvolgi(const std::vector<DocumentoHtml::Elemento> &elementi) {

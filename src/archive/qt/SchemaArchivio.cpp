@@ -31,6 +31,17 @@ QString TabellaEstrazioni(const QString &nome) {
 }
 } // namespace
 
+QStringList Colonne(const QString &tabella) {
+    if (tabella == QLatin1String("Estrazioni") || tabella == QLatin1String("EstrazioniTMP"))
+        return QStringList{QStringLiteral("id"), QStringLiteral("data")} + CampiNumeri();
+    if (tabella == QLatin1String("Vincite"))
+        return {QStringLiteral("id"),         QStringLiteral("cinquine"),
+                QStringLiteral("quaterne"),   QStringLiteral("terni"),
+                QStringLiteral("ambi"),       QStringLiteral("estratti"),
+                QStringLiteral("sommavinta"), QStringLiteral("sommaspesa")};
+    return {};
+}
+
 QStringList Creazione() {
     return {TabellaEstrazioni(QStringLiteral("Estrazioni")),
             QStringLiteral("CREATE INDEX Estrazioni_data ON Estrazioni(data)"),

@@ -12,6 +12,8 @@ namespace SchemaArchivio {
 constexpr int Versione = 1;
 // The 55 number fields in order: Bari1..Bari5 .. Nazionale1..Nazionale5.
 const QStringList &CampiNumeri();
+// The column names of a table of the schema, in order (none for another table).
+QStringList Colonne(const QString &tabella);
 // Statements that create every table, for an empty file.
 QStringList Creazione();
 } // namespace SchemaArchivio

@@ -1,6 +1,6 @@
 #include "FinestreSpoglio.h"
 
-#include "app/AreaDiLavoro.h"
+#include "workspace/qt/Area.h"
 
 void ScaricaSpoglio() {}
 

@@ -1,11 +1,11 @@
 #include "AccettazioneSchede.h"
 
 #include "Form28.h"
-#include "app/AreaDiLavoro.h"
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/RitardiFrequenze.h"
-#include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Gioco.h"
 
 std::int64_t FonteArchivioDb::NumeroEstrazioni() {
     return ArchivioDb::NumeroEstrazioni();

@@ -1,9 +1,9 @@
 #include "EditoriListeSchede.h"
 
 #include "Form28.h"
-#include "app/AreaDiLavoro.h"
 #include "conditions/EditoriListe.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
 
 #include <QLineEdit>
 #include <QPushButton>

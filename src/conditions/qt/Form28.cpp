@@ -4,13 +4,13 @@
 #include "ControlliSchede.h"
 #include "EditoriListeSchede.h"
 #include "Preimpostazioni.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/TestoNumeri.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "Preimpostazioni.h"
 
 #include "Form28.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 void PreimpostaCondizioni() {
     // The window stays hidden: it is loaded when it is not, and shows the presets next time.

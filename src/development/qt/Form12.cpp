@@ -1,11 +1,11 @@
 #include "Form12.h"
 
 #include "Form20.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
-#include "app/qt/Form1.h"
 #include "development/Fisse.h"
 #include "platform/Vb.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,7 +19,7 @@
 namespace {
 // The count of forecast numbers the main window shows.
 int ContoPronostico() {
-    return Finestre::Prendi<Form1>()->Label2();
+    return Principale()->Label2();
 }
 // k: the column size chosen on the development choice window.
 int NumeriPerColonna() {

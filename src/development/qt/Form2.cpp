@@ -1,13 +1,13 @@
 #include "Form2.h"
 
 #include "Form23.h"
-#include "app/AreaDiLavoro.h"
-#include "app/GrigliaColonne.h"
-#include "app/qt/Finestre.h"
-#include "app/qt/Form1.h"
 #include "common/TestoNumeri.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
+#include "workspace/GrigliaColonne.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +23,7 @@ QString Q(std::string_view s) {
 }
 } // namespace
 
-Form2::Form2(QWidget *genitore) : QDialog(genitore) {
+Form2::Form2(QWidget *genitore) : QDialog(genitore), modello_(Gioco()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Selezione tipo di giocata/puntata"));
     // Fixed border, no control box: OK is the only way out.
@@ -123,6 +123,13 @@ Form2::Form2(QWidget *genitore) : QDialog(genitore) {
     AggiornaVista();
 }
 
+Form2::~Form2() {
+    // Unloaded: the settings return to their defaults, unless a newer window already shows
+    // them (a discarded window goes only after its modal loop has ended).
+    if (Finestre::Istanza<Form2>().isNull() || Finestre::Istanza<Form2>() == this)
+        modello_ = ImpostazioniGioco{};
+}
+
 void Form2::ImpostaOpzione(int i, bool selezionata) {
     modello_.ImpostaOpzione(i, selezionata);
     AggiornaVista();
@@ -178,7 +185,10 @@ void Form2::closeEvent(QCloseEvent *e) {
 void Form2::Scarta() {
     // Discarded: the registry forgets this window at once, so the next reader finds the
     // defaults; the object goes once the modal loop that shows it has ended.
-    if (Finestre::Istanza<Form2>() == this) Finestre::Istanza<Form2>().clear();
+    if (Finestre::Istanza<Form2>() == this) {
+        Finestre::Istanza<Form2>().clear();
+        modello_ = ImpostazioniGioco{};
+    }
     done(QDialog::Rejected);
     deleteLater();
 }
@@ -219,13 +229,7 @@ void Form2::ClickVincitePossibili() {
 }
 
 void Form2::ScriviRiepilogoEPannello(const QString &riepilogo) {
-    Form1 *principale = Finestre::Prendi<Form1>();
+    FinestraPrincipale *principale = Principale();
     principale->ImpostaRiepilogoGiocata(riepilogo);
-    // The cost of the listed rows, computed in double as the row-count rule does.
-    principale->ImpostaPannello(3, QString::fromStdString(TestoCostoSistema(
-                                       principale->RigheGriglia(), Area().curCostoColonna)));
-}
-
-int RuotaSelezionata() {
-    return Finestre::Prendi<Form2>()->RuotaSelezionata();
+    principale->AggiornaPannelloCosto();
 }

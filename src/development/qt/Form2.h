@@ -1,8 +1,8 @@
 #pragma once
 // The play-settings window "Selezione tipo di giocata/puntata": wheel, bet classes and
-// stakes. Its model is the only store of the play settings; readers reach it through the
-// window registry, which creates the window hidden with its defaults on first touch.
-#include "development/ImpostazioniGioco.h"
+// stakes. It is the view of the program's play settings (Gioco()) and their only writer;
+// unloading it puts them back to their defaults.
+#include "workspace/qt/Gioco.h"
 
 #include <QDialog>
 
@@ -19,6 +19,7 @@ class Form2 : public QDialog {
     Q_OBJECT
   public:
     explicit Form2(QWidget *genitore = nullptr);
+    ~Form2() override;
 
     const ImpostazioniGioco &Impostazioni() const { return modello_; }
     int RuotaSelezionata() const { return modello_.RuotaSelezionata(); }
@@ -49,7 +50,7 @@ class Form2 : public QDialog {
     // OK's writes on the main window: the play summary and the cost panel.
     void ScriviRiepilogoEPannello(const QString &riepilogo);
 
-    ImpostazioniGioco modello_;
+    ImpostazioniGioco &modello_;
     QButtonGroup *gruppoRuote_ = nullptr;
     std::array<QRadioButton *, ImpostazioniGioco::NumeroOpzioniRuota> opzioni_{};
     std::array<QCheckBox *, ImpostazioniGioco::NumeroClassi> classi_{};
@@ -59,7 +60,3 @@ class Form2 : public QDialog {
     QPushButton *ok_ = nullptr;
     QPushButton *vincite_ = nullptr;
 };
-
-// The chosen wheel (1..10 Bari..Venezia, 11 Nazionale, 12 Tutte le ruote), read from the
-// play-settings window, which is created hidden when it is not loaded.
-int RuotaSelezionata();

@@ -2,18 +2,18 @@
 
 #include "Form12.h"
 #include "Form4.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
-#include "app/qt/Form1.h"
-#include "app/qt/GuardiaMotore.h"
-#include "common/Combinazioni.h"
 #include "common/TabellaColonne.h"
 #include "common/Valuta.h"
 #include "conditions/FiltroCondizioni.h"
-#include "conditions/qt/Form28.h"
+#include "conditions/qt/FinestreCondizioni.h"
 #include "development/FiltroSviluppo.h"
 #include "development/SviluppoCondizionato.h"
 #include "platform/MsgBox.h"
+#include "workspace/CombinazioniArea.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/GuardiaMotore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,7 +118,7 @@ void Form20::ClickImpostaCondizioni() {
         Rifiuta();
         return;
     }
-    Form28::Mostra();
+    MostraCondizioni();
 }
 
 void Form20::ClickImpostazioniFisse() {
@@ -148,14 +148,13 @@ void Form20::ClickAvvia() {
 
 void Form20::Prepara(int k) {
     AreaDiLavoro &a = Area();
-    Form1 *principale = Finestre::Prendi<Form1>();
+    FinestraPrincipale *principale = Principale();
     a.nRidotte = 0;
     StatoSviluppo().nEsaminate = 0;
     a.nCondizionate = 0;
-    principale->ImpostaPannello(1, QStringLiteral("CONDIZIONATE: 0"));
-    principale->ImpostaPannello(2, QStringLiteral("RIDOTTE: 0"));
+    // The count first: its rule would write the cost of the rows still listed.
     principale->ImpostaListaCol(0);
-    principale->ImpostaPannello(3, QStringLiteral("COSTO SISTEMA €: 0"));
+    principale->AzzeraPannelli();
     a.nGaranzia = 0;
     a.nNumeriColonna = k;
     principale->SvuotaGriglia();
@@ -167,7 +166,7 @@ void Form20::Prepara(int k) {
     Form4 *progresso = Finestre::Prendi<Form4>();
     a.nIntegrali = 1;
     progresso->ImpostaMinimo(0);
-    a.nIntegrali = CalcolaCombinazioni(a.nPronostico, k);
+    ContaIntegrali(a, k - 1, a.nPronostico);
     progresso->ImpostaMassimo(a.nIntegrali);
     // The column table for k numbers: it takes memory only as columns arrive.
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -175,11 +174,6 @@ void Form20::Prepara(int k) {
     a.aCondizionate.Crea(
         CapacitaPerTest() > 0 ? CapacitaPerTest() : TabellaColonne::CapacitaSviluppo, k);
     QApplication::restoreOverrideCursor();
-}
-
-StatoEnumerazione &StatoSviluppo() {
-    static StatoEnumerazione stato;
-    return stato;
 }
 
 namespace {
@@ -207,10 +201,12 @@ void Sviluppa(int k) {
         MsgBox::Mostra(QString::fromStdString(chiusura.messaggio),
                        QString::fromLatin1(TestiSviluppo::TitoloMemoriaEsaurita),
                        MsgBox::Icona::Critico);
-    Form1 *principale = Finestre::Prendi<Form1>();
-    principale->ImpostaPannello(1, QString::fromStdString(chiusura.pannello1));
+    FinestraPrincipale *principale = Principale();
+    principale->ImpostaPannello(PannelloStato::Condizionate,
+                                QString::fromStdString(chiusura.pannello1));
     if (chiusura.scriviPannello3)
-        principale->ImpostaPannello(3, QString::fromStdString(chiusura.pannello3));
+        principale->ImpostaPannello(PannelloStato::CostoSistema,
+                                    QString::fromStdString(chiusura.pannello3));
     Finestre::Scarica<Form4>();
 }
 } // namespace

@@ -2,6 +2,8 @@
 // "SCELTA SVILUPPO": the column size of a development, the way to the condition sheets, and
 // AVVIA, which clears the previous system and prepares the run. The run itself starts once
 // the window's modal loop has ended (EseguiSceltaSviluppo), not inside the closing dialog.
+#include "workspace/qt/StatoSviluppo.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -47,10 +49,6 @@ class Form20 : public QDialog {
     bool avviato_ = false;
     bool chiusaDalBordo_ = false;
 };
-
-// The enumeration state of the development that ran last.
-struct StatoEnumerazione;
-StatoEnumerazione &StatoSviluppo();
 
 // "SVILUPPA": shows the development choice modally and, when AVVIA was pressed, shows the
 // progress window and runs the conditioned development with the main window's input

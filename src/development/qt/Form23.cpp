@@ -1,10 +1,10 @@
 #include "Form23.h"
 
 #include "Form2.h"
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "development/VincitePossibili.h"
 #include "platform/PulsanteAComparsa.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "Form4.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
-#include "app/qt/Form1.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +21,7 @@ constexpr int PassiBarra = 10000;
 
 // The main window's timer of the special reduction, when the main window is loaded.
 QTimer *Timer4() {
-    return Finestre::Caricata<Form1>() ? Finestre::Prendi<Form1>()->Timer4() : nullptr;
+    return PrincipaleCaricata() ? Principale()->Timer4() : nullptr;
 }
 } // namespace
 
@@ -176,9 +176,9 @@ void Form4::TastoPremuto(int tasto) {
 }
 
 void Form4::ScriviAnnullamento() {
-    Form1 *principale = Finestre::Prendi<Form1>();
-    principale->ImpostaPannello(1, QStringLiteral("CONDIZIONATE: ") +
-                                       QString::number(Area().nCondizionate));
+    FinestraPrincipale *principale = Principale();
+    principale->ImpostaValorePannello(PannelloStato::Condizionate,
+                                      QString::number(Area().nCondizionate));
     principale->ImpostaListaCol(principale->RigheGriglia());
 }
 

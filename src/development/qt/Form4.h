@@ -5,7 +5,7 @@
 //
 // Computations open a fresh window each time (Finestre::Scarica, then Prendi), show it
 // modeless or modal, and unload it at their end.
-#include "development/ProgressoMotore.h"
+#include "common/ProgressoMotore.h"
 
 #include <QDialog>
 #include <QPointer>

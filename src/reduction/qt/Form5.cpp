@@ -1,9 +1,9 @@
 #include "Form5.h"
 
-#include "app/AreaDiLavoro.h"
-#include "app/qt/Finestre.h"
 #include "platform/Vb.h"
 #include "reduction/RegoleGaranzia.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

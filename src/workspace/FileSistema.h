@@ -7,10 +7,10 @@
 // Opening is parse, validate, apply: Leggi fills a snapshot from the whole file and checks
 // it, so a bad file changes nothing; only then does the caller apply it (ApplicaAdArea for
 // the workspace, the window glue for the board, grid, panels and play settings).
-#include "app/AreaDiLavoro.h"
-#include "app/GrigliaColonne.h"
 #include "common/TabellaColonne.h"
 #include "common/Valuta.h"
+#include "workspace/AreaDiLavoro.h"
+#include "workspace/GrigliaColonne.h"
 
 #include <array>
 #include <cstdint>

@@ -65,6 +65,3 @@ struct AreaDiLavoro {
     // actions wait for it to clear.
     bool bMotoreInCorso = false;
 };
-
-// The single workspace of the program.
-AreaDiLavoro &Area();

@@ -1,4 +1,4 @@
-#include "AreaDiLavoro.h"
+#include "Area.h"
 
 AreaDiLavoro &Area() {
     static AreaDiLavoro area;

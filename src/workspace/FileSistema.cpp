@@ -1,14 +1,14 @@
 #include "FileSistema.h"
 
-#include "common/Combinazioni.h"
 #include "common/Cp1252.h"
 #include "common/TestoNumeri.h"
+#include "workspace/CombinazioniArea.h"
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -28,7 +28,6 @@ constexpr std::uint64_t RigheFisseDopoM = 23;
 // Fewest bytes a line can take: one character and LF (a text line: two quotes and LF).
 constexpr std::uint64_t MinimoRigaNumero = 2;
 constexpr std::uint64_t MinimoRigaTesto = 3;
-constexpr std::int64_t MassimoLong = std::numeric_limits<std::int32_t>::max();
 
 const char *const TestoVero = "#TRUE#";
 const char *const TestoFalso = "#FALSE#";
@@ -203,6 +202,16 @@ class LettoreRighe {
         return static_cast<std::uint8_t>(v);
     }
 
+    // Skips a UTF-8 byte-order mark at the start of the file, which some editors add: it is
+    // not part of the first line.
+    void SaltaMarcaDiOrdine() {
+        constexpr std::string_view Marca = "\xEF\xBB\xBF";
+        while (static_cast<std::size_t>(fine_ - p_) < Marca.size() && !finito_)
+            Ricarica();
+        if (std::string_view(p_, static_cast<std::size_t>(fine_ - p_)).starts_with(Marca))
+            p_ += Marca.size();
+    }
+
     // After the last item only blank lines may follow.
     void VerificaFine() {
         for (;;) {
@@ -260,6 +269,7 @@ class LettoreSistema {
 
     void Leggi(IstantaneaSistema &s) {
         DatiFinestreSistema &f = s.finestre;
+        l_.SaltaMarcaDiOrdine();
         for (bool &scelto : f.aNumeriScelti)
             scelto = ValeUno(l_.Riga());
         Avanza(true);
@@ -293,11 +303,12 @@ class LettoreSistema {
         s.aRidotte.Crea(r, static_cast<int>(k));
         LeggiTabella(s.aRidotte, r, static_cast<int>(k));
 
-        const std::int64_t m = Intero(0, MassimoLong, true);
+        const std::int64_t m = Intero(0, GrigliaColonne::RigheMassime, true);
         CercaSpazio(static_cast<std::uint64_t>(m) * MinimoRigaTesto +
                     RigheFisseDopoM * MinimoRigaNumero);
         s.aRighe.Svuota();
         std::string appoggio;
+        bool primoTesto = true;
         for (std::int64_t i = 0; i < m; ++i) {
             const std::string_view riga = Testo(appoggio);
             if (!s.aRighe.AggiungiTesto(riga)) throw ErroreFile{"Memoria esaurita"};
@@ -309,8 +320,18 @@ class LettoreSistema {
                         m - 1, static_cast<std::int64_t>(l_.Rimanenti() / (riga.size() + 3))),
                     s.aRighe.Passo()))
                 throw ErroreFile{"Memoria esaurita"};
+            // Rows kept as text usually come last, typed by hand: from the first one, room for
+            // every row left, no more than the rest of the file can hold, so that the
+            // bookkeeping never grows by copying.
+            if (primoTesto && s.aRighe.Numeri(i) == nullptr) {
+                primoTesto = false;
+                if (!s.aRighe.RiservaTesti(std::min<std::int64_t>(
+                        m - i - 1, static_cast<std::int64_t>(l_.Rimanenti() / MinimoRigaTesto))))
+                    throw ErroreFile{"Memoria esaurita"};
+            }
             Avanza(false);
         }
+        s.aRighe.Compatta();
 
         for (bool &ruota : f.aRuote)
             ruota = Booleano();
@@ -500,7 +521,7 @@ void ScriviTabella(ScrittoreRighe &w, const TabellaColonne &t, std::int64_t righ
     if (k < 1 || t.Righe() < righe || t.Posizioni() < k)
         throw ErroreFile{"Indice non compreso nell'intervallo"};
     for (std::int64_t r = 1; r <= righe; ++r) {
-        const std::uint8_t *riga = t.Riga(r);
+        const std::span<const std::uint8_t> riga = t.Riga(r);
         for (int p = 0; p < k; ++p)
             w.Cella(riga[p]);
     }
@@ -654,7 +675,7 @@ void ApplicaAdArea(IstantaneaSistema &s, AreaDiLavoro &a) {
     a.bGaranzia100 = s.bGaranzia100;
     a.nDistanzaMinUnita = s.nDistanzaMinUnita;
 
-    a.nIntegrali = CalcolaCombinazioni(a.nPronostico, a.nNumeriColonna);
+    ContaIntegrali(a, a.nNumeriColonna - 1, a.nPronostico);
     a.bSistemaSalvato = true;
     a.bPercentualiCalcolate = false;
 }

@@ -1,0 +1,10 @@
+#include "Gioco.h"
+
+ImpostazioniGioco &Gioco() {
+    static ImpostazioniGioco gioco;
+    return gioco;
+}
+
+int RuotaSelezionata() {
+    return Gioco().RuotaSelezionata();
+}

@@ -1,0 +1,6 @@
+#include "StatoSviluppo.h"
+
+StatoEnumerazione &StatoSviluppo() {
+    static StatoEnumerazione stato;
+    return stato;
+}
