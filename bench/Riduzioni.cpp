@@ -13,7 +13,7 @@
 #include <cstdint>
 
 namespace {
-struct ProgressoMuto : ProgressoRiduzione {
+struct ProgressoMuto : ProgressoMotore {
     bool Cedi(double, std::int64_t, std::int64_t) override { return true; }
     void Fase(const std::string &, double) override {}
     void CediValore(double) override {}
@@ -43,9 +43,9 @@ TabellaColonne Integrale(int n, int k) {
 }
 
 using Motore = EsitoRiduzione (*)(const TabellaColonne &, std::int64_t, int, int, TabellaColonne &,
-                                  ProgressoRiduzione &);
+                                  ProgressoMotore &);
 EsitoRiduzione Accurato(const TabellaColonne &t, std::int64_t n, int k, int q, TabellaColonne &r,
-                        ProgressoRiduzione &p) {
+                        ProgressoMotore &p) {
     return RiduciAccurato(t, n, k, q, r, p);
 }
 

@@ -5,7 +5,7 @@
 Universo::Universo(const TabellaColonne &t, std::int64_t N, int k) {
     std::array<bool, 91> presente{};
     for (std::int64_t r = 1; r <= N; ++r) {
-        const std::uint8_t *c = t.Riga(r);
+        const std::uint8_t *c = t.Riga(r).data();
         for (int p = 0; p < k; ++p)
             presente[c[p]] = true;
     }
@@ -41,7 +41,7 @@ std::string VerificaIngressoRiduzione(const TabellaColonne &aCondizionate,
         nCondizionate > aCondizionate.Righe())
         return TestiRiduzione::FuoriIntervallo;
     for (std::int64_t r = 1; r <= nCondizionate; ++r) {
-        const std::uint8_t *c = aCondizionate.Riga(r);
+        const std::uint8_t *c = aCondizionate.Riga(r).data();
         for (int p = 0; p < k; ++p)
             if (c[p] > 90) return TestiRiduzione::FuoriIntervallo;
     }

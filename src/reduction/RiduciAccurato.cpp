@@ -25,7 +25,7 @@ enum StatoAperta : std::uint8_t { NonAperta = 0, Scoperta = 1, Coperta = 2 };
 template <class M> class Accurata {
   public:
     Accurata(const TabellaColonne &dev, std::int64_t N, int k, int q, const Universo &u,
-             ProgressoRiduzione &progresso, const OpzioniAccurato &opzioni)
+             ProgressoMotore &progresso, const OpzioniAccurato &opzioni)
         : dev_(dev), N_(static_cast<std::uint32_t>(N)), k_(k), q_(q), u_(u), progresso_(progresso),
           opzioni_(opzioni), scelte_(q), cadenza_(progresso.IntervalloMs()) {}
 
@@ -40,7 +40,7 @@ template <class M> class Accurata {
             stato_.assign(N_ + 1, NonAperta);
             aperte_.reserve(N_);
             for (std::uint32_t r = 1; r <= N_; ++r) {
-                const InsiemeColonna<M> c = Insieme<M>(dev_.Riga(r), k_, u_);
+                const InsiemeColonna<M> c = Insieme<M>(dev_.Riga(r).data(), k_, u_);
                 S_[r] = c.insieme;
                 distinti_[r] = c.distinti ? 1 : 0;
             }
@@ -88,7 +88,7 @@ template <class M> class Accurata {
     // Numbers of column b that column a holds.
     int Conta(std::uint32_t a, std::uint32_t b) const {
         if (distinti_[b]) return (S_[a] & S_[b]).Conta();
-        const std::uint8_t *x = dev_.Riga(b);
+        const std::uint8_t *x = dev_.Riga(b).data();
         int n = 0;
         for (int p = 0; p < k_; ++p)
             n += S_[a].Ha(u_.indice[x[p]]) ? 1 : 0;
@@ -231,7 +231,7 @@ template <class M> class Accurata {
     std::uint32_t N_;
     int k_, q_;
     const Universo &u_;
-    ProgressoRiduzione &progresso_;
+    ProgressoMotore &progresso_;
     const OpzioniAccurato &opzioni_;
     SceltePosizioni scelte_;
     CadenzaCessione cadenza_;
@@ -250,7 +250,7 @@ template <class M> class Accurata {
 } // namespace
 
 EsitoRiduzione RiduciAccurato(const TabellaColonne &aCondizionate, std::int64_t nCondizionate,
-                              int k, int q, TabellaColonne &aRidotte, ProgressoRiduzione &progresso,
+                              int k, int q, TabellaColonne &aRidotte, ProgressoMotore &progresso,
                               const OpzioniAccurato &opzioni) {
     EsitoRiduzione esito;
     esito.errore = VerificaIngressoRiduzione(aCondizionate, nCondizionate, k);

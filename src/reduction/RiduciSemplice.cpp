@@ -12,7 +12,7 @@
 namespace {
 template <class M>
 EsitoRiduzione Riduci(const TabellaColonne &dev, std::int64_t N, int k, int q, const Universo &u,
-                      TabellaColonne &rid, ProgressoRiduzione &progresso) {
+                      TabellaColonne &rid, ProgressoMotore &progresso) {
     EsitoRiduzione esito;
     const SceltePosizioni scelte(q);
     std::vector<std::uint64_t> bitmap;
@@ -31,7 +31,8 @@ EsitoRiduzione Riduci(const TabellaColonne &dev, std::int64_t N, int k, int q, c
     try {
         bitmap.assign(static_cast<std::size_t>(Binomiale(u.U, q) / 64 + 1), 0);
         irregolari.reserve(16);
-        if (!tieni(dev.Riga(1), Insieme<M>(dev.Riga(1), k, u))) throw std::bad_alloc();
+        if (!tieni(dev.Riga(1).data(), Insieme<M>(dev.Riga(1).data(), k, u)))
+            throw std::bad_alloc();
     } catch (const std::bad_alloc &) {
         rid.Tronca(0);
         esito.fine = FineRiduzione::Errore;
@@ -54,7 +55,7 @@ EsitoRiduzione Riduci(const TabellaColonne &dev, std::int64_t N, int k, int q, c
                 progresso.CediEventi();
                 cadenza.Riparti();
             }
-            const std::uint8_t *colonna = dev.Riga(r);
+            const std::uint8_t *colonna = dev.Riga(r).data();
             const InsiemeColonna<M> c = Insieme<M>(colonna, k, u);
             bool coperta = false;
             PerSottoinsiemi(c.insieme, scelte, [&](std::uint64_t rango, const M &, int) {
@@ -63,7 +64,7 @@ EsitoRiduzione Riduci(const TabellaColonne &dev, std::int64_t N, int k, int q, c
             });
             // Against a kept column with a repeated number: its numbers counted one by one.
             for (std::size_t i = 0; i < irregolari.size() && !coperta; ++i) {
-                const std::uint8_t *t = rid.Riga(irregolari[i]);
+                const std::uint8_t *t = rid.Riga(irregolari[i]).data();
                 int n = 0;
                 for (int p = 0; p < k; ++p)
                     n += c.insieme.Ha(u.indice[t[p]]) ? 1 : 0;
@@ -85,8 +86,7 @@ EsitoRiduzione Riduci(const TabellaColonne &dev, std::int64_t N, int k, int q, c
 } // namespace
 
 EsitoRiduzione RiduciSemplice(const TabellaColonne &aCondizionate, std::int64_t nCondizionate,
-                              int k, int q, TabellaColonne &aRidotte,
-                              ProgressoRiduzione &progresso) {
+                              int k, int q, TabellaColonne &aRidotte, ProgressoMotore &progresso) {
     // Cover levels outside what a column can share go the step-by-step way.
     if (q < 1 || q > k || q > 5 ||
         !VerificaIngressoRiduzione(aCondizionate, nCondizionate, k).empty())

@@ -9,7 +9,7 @@
 // column (possible in an opened or hand-typed system) counts each time it appears. Both
 // engines give exactly the results of the step-by-step forms in RiduzioneLetterale.h, which
 // stay as their reference.
-#include "ProgressoRiduzione.h"
+#include "common/ProgressoMotore.h"
 #include "common/TabellaColonne.h"
 
 #include <cstdint>
@@ -47,8 +47,7 @@ constexpr const char *FuoriIntervallo = "Indice non compreso nell'intervallo";
 // columns bar and counters (kept, examined), a yield and the visibility test, before that
 // column is examined. A failure ends the pass silently with the columns kept so far.
 EsitoRiduzione RiduciSemplice(const TabellaColonne &aCondizionate, std::int64_t nCondizionate,
-                              int k, int q, TabellaColonne &aRidotte,
-                              ProgressoRiduzione &progresso);
+                              int k, int q, TabellaColonne &aRidotte, ProgressoMotore &progresso);
 
 // Limits of the accurate reduction's working memory.
 struct OpzioniAccurato {
@@ -64,7 +63,7 @@ struct OpzioniAccurato {
 // every 200 candidates of a pass a visibility test and then bar and counters (chosen so far,
 // covered so far) and a yield, and after every choice a yield and the test.
 EsitoRiduzione RiduciAccurato(const TabellaColonne &aCondizionate, std::int64_t nCondizionate,
-                              int k, int q, TabellaColonne &aRidotte, ProgressoRiduzione &progresso,
+                              int k, int q, TabellaColonne &aRidotte, ProgressoMotore &progresso,
                               const OpzioniAccurato &opzioni = {});
 
 // The input check both engines make before anything else: k 1..10 within the table's

@@ -26,7 +26,7 @@ struct Bandierine {
 
 EsitoRiduzione RiduciSempliceLetterale(const TabellaColonne &aCondizionate,
                                        std::int64_t nCondizionate, int k, int q,
-                                       TabellaColonne &aRidotte, ProgressoRiduzione &progresso) {
+                                       TabellaColonne &aRidotte, ProgressoMotore &progresso) {
     EsitoRiduzione esito;
     esito.errore = VerificaIngressoRiduzione(aCondizionate, nCondizionate, k);
     aRidotte.Crea(esito.errore.empty() ? nCondizionate : 0, k < 0 ? 0 : k);
@@ -43,11 +43,11 @@ EsitoRiduzione RiduciSempliceLetterale(const TabellaColonne &aCondizionate,
             esito.fine = FineRiduzione::Interrotta;
             break;
         }
-        const std::uint8_t *colonna = aCondizionate.Riga(r);
+        const std::uint8_t *colonna = aCondizionate.Riga(r).data();
         b.Segna(colonna, k);
         bool coperta = false;
         for (std::int64_t t = 1; t <= aRidotte.Righe() && !coperta; ++t)
-            coperta = b.Conta(aRidotte.Riga(t), k) >= q;
+            coperta = b.Conta(aRidotte.Riga(t).data(), k) >= q;
         if (!coperta && !aRidotte.Aggiungi(colonna)) {
             esito.fine = FineRiduzione::Errore;
             esito.errore = TestiRiduzione::MemoriaEsaurita;
@@ -60,7 +60,7 @@ EsitoRiduzione RiduciSempliceLetterale(const TabellaColonne &aCondizionate,
 
 EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
                                        std::int64_t nCondizionate, int k, int q,
-                                       TabellaColonne &aRidotte, ProgressoRiduzione &progresso) {
+                                       TabellaColonne &aRidotte, ProgressoMotore &progresso) {
     EsitoRiduzione esito;
     esito.errore = VerificaIngressoRiduzione(aCondizionate, nCondizionate, k);
     if (!esito.errore.empty()) {
@@ -69,7 +69,7 @@ EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
         return esito;
     }
     const std::int64_t N = nCondizionate;
-    const auto riga = [&](std::int64_t r) { return aCondizionate.Riga(r); };
+    const auto riga = [&](std::int64_t r) { return aCondizionate.Riga(r).data(); };
     try {
         std::vector<std::int32_t> punteggi(static_cast<std::size_t>(N + 1), 0);
         std::vector<std::int64_t> aperte;

@@ -8,8 +8,8 @@
 
 EsitoRiduzione RiduciSempliceLetterale(const TabellaColonne &aCondizionate,
                                        std::int64_t nCondizionate, int k, int q,
-                                       TabellaColonne &aRidotte, ProgressoRiduzione &progresso);
+                                       TabellaColonne &aRidotte, ProgressoMotore &progresso);
 
 EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
                                        std::int64_t nCondizionate, int k, int q,
-                                       TabellaColonne &aRidotte, ProgressoRiduzione &progresso);
+                                       TabellaColonne &aRidotte, ProgressoMotore &progresso);

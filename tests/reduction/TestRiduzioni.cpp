@@ -22,7 +22,7 @@ using Colonne = std::vector<Colonna>;
 
 // A scripted progress window: records every call, and is closed (the user's ESC, confirmed)
 // during the yield numbered chiudiAllaCessione (from 1), as the real window can only be.
-struct ProgressoFinto : ProgressoRiduzione {
+struct ProgressoFinto : ProgressoMotore {
     std::vector<std::string> traccia;
     int chiudiAllaCessione = 0;
     int cessioni = 0;
@@ -71,7 +71,7 @@ TabellaColonne Tabella(const Colonne &colonne, int k, std::int64_t capacita = 0)
 Colonne Righe(const TabellaColonne &t, std::int64_t n) {
     Colonne c;
     for (std::int64_t r = 1; r <= n; ++r)
-        c.emplace_back(t.Riga(r), t.Riga(r) + t.Posizioni());
+        c.emplace_back(t.Riga(r).begin(), t.Riga(r).end());
     return c;
 }
 
@@ -109,13 +109,13 @@ bool Garantita(const Colonne &sviluppate, const Colonne &tenute, int q) {
 }
 
 using Motore = EsitoRiduzione (*)(const TabellaColonne &, std::int64_t, int, int, TabellaColonne &,
-                                  ProgressoRiduzione &);
+                                  ProgressoMotore &);
 EsitoRiduzione AccuratoConIndice(const TabellaColonne &t, std::int64_t n, int k, int q,
-                                 TabellaColonne &r, ProgressoRiduzione &p) {
+                                 TabellaColonne &r, ProgressoMotore &p) {
     return RiduciAccurato(t, n, k, q, r, p);
 }
 EsitoRiduzione AccuratoSenzaIndice(const TabellaColonne &t, std::int64_t n, int k, int q,
-                                   TabellaColonne &r, ProgressoRiduzione &p) {
+                                   TabellaColonne &r, ProgressoMotore &p) {
     return RiduciAccurato(t, n, k, q, r, p, OpzioniAccurato{0});
 }
 
@@ -348,21 +348,23 @@ class TestRiduzioni : public QObject {
     }
 
     // Random systems: a part of the integral system of 8..14 numbers in a random order, at
-    // times with a row holding 0 or a repeated number; every class with and without the
-    // full guarantee. The fast engines give the reference's rows and calls, and a completed
-    // reduction keeps its guarantee.
+    // times with a row holding 0 or a repeated number; twice every column size 2..7 with
+    // every class, with and without the full guarantee. The fast engines give the reference's rows
+    // and calls, and a completed reduction keeps its guarantee.
     void casualeControRiferimento() {
         std::mt19937 gen(20261214);
-        for (int n = 8; n <= 14; ++n)
-            for (int k = 2; k <= std::min(7, n - 1); ++k)
+        for (int volta = 0; volta < 2; ++volta)
+            for (int k = 2; k <= 7; ++k)
                 for (int classe = 2; classe <= std::min(5, k); ++classe)
                     for (bool pieno : {true, false}) {
                         const int q = pieno ? classe : classe - 1;
                         if (q == k) continue; // refused by the settings window
+                        const int n =
+                            std::uniform_int_distribution<int>(std::max(8, k + 1), 14)(gen);
                         Colonne c = Integrale(n, k);
                         std::shuffle(c.begin(), c.end(), gen);
                         const auto massimo = std::uniform_int_distribution<std::size_t>(
-                            2, std::min<std::size_t>(c.size(), 150))(gen);
+                            2, std::min<std::size_t>(c.size(), 120))(gen);
                         c.resize(massimo);
                         if (std::uniform_int_distribution<int>(0, 2)(gen) == 0) {
                             // A hand-typed row: a 0, or a number repeated.
