@@ -214,6 +214,25 @@ class TestRiduzioneFinestre : public QObject {
         QCOMPARE(f_->Pannello(2), pannello2);
     }
 
+    // A failure of the accurate reduction (here columns longer than the table holds): the
+    // error box, no result, and panel 2 with zero.
+    void erroreAccurata() {
+        Sviluppa(8, "CINQUINE");
+        Area().nNumeriColonna = 6;
+        QVERIFY(Riduci([](Form5 *f) {
+            Imposta(f, 3, true, true);
+            Clicca(f, "Command1");
+        }));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const MsgBox::Mostrato m = MsgBox::Mostrati().first();
+        QCOMPARE(m.testo, QString("Si è verificato l'errore seguente: Indice non compreso "
+                                  "nell'intervallo"));
+        QCOMPARE(m.titolo, MsgBox::TitoloProgramma());
+        QCOMPARE(Area().nRidotte, std::int64_t(0));
+        QCOMPARE(f_->Pannello(2), QString("RIDOTTE:  0"));
+        QVERIFY(!Finestre::Caricata<Form4>());
+    }
+
     // ESC during the plain reduction: the question comes at its next yield, and the pass ends
     // at column 500 with what columns 1..499 kept; the count still reaches panel 2.
     void escSemplice() {
