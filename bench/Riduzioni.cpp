@@ -3,6 +3,7 @@
 // reduced system. For scale: the smallest known system of 6-number columns holding every
 // 3-subset of 20 numbers has 71 columns; the reductions guarantee less (every developed
 // column meets a kept one in q numbers), so they are smaller.
+#include "common/Combinazioni.h"
 #include "common/TabellaColonne.h"
 #include "reduction/RiduzioneGaranzia.h"
 #include "reduction/RiduzioneLetterale.h"
@@ -28,17 +29,9 @@ TabellaColonne Integrale(int n, int k) {
     std::array<std::uint8_t, 10> c{};
     for (int p = 0; p < k; ++p)
         c[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(p + 1);
-    for (;;) {
+    do
         t.Aggiungi(c.data());
-        int p = k - 1;
-        while (p >= 0 && c[static_cast<std::size_t>(p)] == n - k + 1 + p)
-            --p;
-        if (p < 0) break;
-        ++c[static_cast<std::size_t>(p)];
-        for (int j = p + 1; j < k; ++j)
-            c[static_cast<std::size_t>(j)] =
-                static_cast<std::uint8_t>(c[static_cast<std::size_t>(j - 1)] + 1);
-    }
+    while (AvanzaCombinazione(c.data(), k, n, k - 1));
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "MaschereColonne.h"
 
 #include "RiduzioneGaranzia.h"
+#include "common/Combinazioni.h"
 
 Universo::Universo(const TabellaColonne &t, std::int64_t N, int k) {
     std::array<bool, 91> presente{};
@@ -17,21 +18,15 @@ Universo::Universo(const TabellaColonne &t, std::int64_t N, int k) {
 SceltePosizioni::SceltePosizioni(int q) : q_(q) {
     if (q < 1 || q > 10) return;
     for (int m = q; m <= 10; ++m) {
+        // Positions 1..m in lexicographic order, stored from 0.
         std::array<std::uint8_t, 10> p{};
         for (int j = 0; j < q; ++j)
-            p[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
+            p[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j + 1);
         auto &v = scelte_[static_cast<std::size_t>(m)];
-        for (;;) {
-            v.insert(v.end(), p.begin(), p.begin() + q);
-            int j = q - 1;
-            while (j >= 0 && p[static_cast<std::size_t>(j)] == m - q + j)
-                --j;
-            if (j < 0) break;
-            ++p[static_cast<std::size_t>(j)];
-            for (int i = j + 1; i < q; ++i)
-                p[static_cast<std::size_t>(i)] =
-                    static_cast<std::uint8_t>(p[static_cast<std::size_t>(i - 1)] + 1);
-        }
+        do
+            for (int j = 0; j < q; ++j)
+                v.push_back(static_cast<std::uint8_t>(p[static_cast<std::size_t>(j)] - 1));
+        while (AvanzaCombinazione(p.data(), q, m, q - 1));
     }
 }
 

@@ -1,6 +1,6 @@
 // The accurate reduction with the same choices as the step-by-step form, without rescoring
 // every column against the whole open list at every pass:
-// - columns are masks, and two columns share |A & B| numbers (a counted column with a
+// - columns are masks, and two columns share |A & B| numbers (a covered column with a
 //   repeated number is counted number by number, as the flags count it);
 // - scores are kept from pass to pass: the entries that a pass covers are exactly those the
 //   chosen column covers (no earlier kept column covered them), so only the scores of the
@@ -50,8 +50,9 @@ template <class M> class Accurata {
             progresso_.Fase(TestiRiduzione::Fase1, N_);
             progresso_.CediEventi();
             for (std::uint32_t r = 1; r <= N_; ++r) {
-                if (Conta(r, 1) < q_) {
+                if (Conta(1, r) < q_) {
                     aperte_.push_back(r);
+                    if (!distinti_[r]) aperteIrregolari_.push_back(r);
                     stato_[r] = Scoperta;
                 }
                 if (r % 100 == 0) {
@@ -85,7 +86,8 @@ template <class M> class Accurata {
     }
 
   private:
-    // Numbers of column b that column a holds.
+    // Numbers of column b that column a holds: a marked, b counted. The covering column is
+    // always the marked one.
     int Conta(std::uint32_t a, std::uint32_t b) const {
         if (distinti_[b]) return (S_[a] & S_[b]).Conta();
         const std::uint8_t *x = dev_.Riga(b).data();
@@ -207,15 +209,19 @@ template <class M> class Accurata {
             if (!progresso_.Cedi(coperte, i + 1, M_ - restanti)) return FineRiduzione::Interrotta;
             cadenza_.Riparti();
 
-            // The open entries the chosen column covers, which no earlier one did.
+            // The open entries the chosen column covers, which no earlier one did. An entry
+            // without repeated numbers is covered by the columns that share q numbers with
+            // it, whatever the chosen column holds.
             nuove.clear();
-            if (distinti_[scelta] && conIndice_) {
+            if (conIndice_) {
                 PerVicini(S_[scelta], [&](std::uint32_t r) {
-                    if (stato_[r] == Scoperta) nuove.push_back(r);
+                    if (stato_[r] == Scoperta && distinti_[r]) nuove.push_back(r);
                 });
+                for (std::uint32_t a : aperteIrregolari_)
+                    if (stato_[a] == Scoperta && Conta(scelta, a) >= q_) nuove.push_back(a);
             } else {
                 for (std::uint32_t a : aperte_)
-                    if (stato_[a] == Scoperta && Conta(a, scelta) >= q_) nuove.push_back(a);
+                    if (stato_[a] == Scoperta && Conta(scelta, a) >= q_) nuove.push_back(a);
                 Forse(static_cast<std::int64_t>(aperte_.size()));
             }
             for (std::uint32_t a : nuove)
@@ -241,6 +247,7 @@ template <class M> class Accurata {
     std::vector<std::int32_t> punteggi_;
     std::vector<std::uint8_t> stato_;
     std::vector<std::uint32_t> aperte_;
+    std::vector<std::uint32_t> aperteIrregolari_; // open entries with a repeated number
 
     bool conIndice_ = false;
     std::vector<std::uint32_t> inizio_;

@@ -69,8 +69,11 @@ EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
         return esito;
     }
     const std::int64_t N = nCondizionate;
-    const auto riga = [&](std::int64_t r) { return aCondizionate.Riga(r).data(); };
     try {
+        std::vector<const std::uint8_t *> righe(static_cast<std::size_t>(N + 1));
+        for (std::int64_t r = 1; r <= N; ++r)
+            righe[static_cast<std::size_t>(r)] = aCondizionate.Riga(r).data();
+        const auto riga = [&](std::int64_t r) { return righe[static_cast<std::size_t>(r)]; };
         std::vector<std::int32_t> punteggi(static_cast<std::size_t>(N + 1), 0);
         std::vector<std::int64_t> aperte;
         std::vector<bool> coperte;
@@ -81,8 +84,8 @@ EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
         progresso.CediEventi();
         Bandierine b;
         for (std::int64_t r = 1; r <= N; ++r) {
-            b.Segna(riga(r), k);
-            if (b.Conta(riga(1), k) < q) {
+            b.Segna(riga(1), k);
+            if (b.Conta(riga(r), k) < q) {
                 aperte.push_back(r);
                 coperte.push_back(false);
             }
@@ -132,10 +135,12 @@ EsitoRiduzione RiduciAccuratoLetterale(const TabellaColonne &aCondizionate,
                 restanti = 0;
                 for (std::int64_t j = 0; j < M; ++j) {
                     if (coperte[static_cast<std::size_t>(j)]) continue;
-                    b.Segna(riga(aperte[static_cast<std::size_t>(j)]), k);
+                    const std::uint8_t *u = riga(aperte[static_cast<std::size_t>(j)]);
                     bool coperta = false;
-                    for (std::size_t t = 0; t < tenute.size() && !coperta; ++t)
-                        coperta = b.Conta(riga(tenute[t]), k) >= q;
+                    for (std::size_t t = 0; t < tenute.size() && !coperta; ++t) {
+                        b.Segna(riga(tenute[t]), k);
+                        coperta = b.Conta(u, k) >= q;
+                    }
                     if (coperta)
                         coperte[static_cast<std::size_t>(j)] = true;
                     else

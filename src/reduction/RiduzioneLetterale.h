@@ -4,6 +4,12 @@
 // for the accurate reduction, every score recomputed over the whole open list at every pass.
 // They are the reference that RiduciSemplice and RiduciAccurato must match on every input,
 // progress calls included; tests and benchmarks use them, the program does not.
+//
+// In the accurate reduction the column that covers is always the marked one and the column
+// covered the counted one, in phase 1, in the scores and in the re-test alike. With a
+// repeated number in a column the two ways of counting differ, and a re-test that counted
+// the other way could leave uncovered an entry that the chosen column was scored for: the
+// same column would then be chosen again at every pass, without end.
 #include "RiduzioneGaranzia.h"
 
 EsitoRiduzione RiduciSempliceLetterale(const TabellaColonne &aCondizionate,

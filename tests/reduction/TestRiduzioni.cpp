@@ -100,11 +100,14 @@ int Condivisi(const Colonna &marcata, const Colonna &contata) {
         std::count_if(contata.begin(), contata.end(), [&](int x) { return s.count(x) > 0; }));
 }
 
-// The guarantee: every developed column shares at least q numbers with a kept one.
-bool Garantita(const Colonne &sviluppate, const Colonne &tenute, int q) {
+// The guarantee: every developed column shares at least q numbers with a kept one, counted
+// as each reduction counts (the plain one counts the kept column's numbers, the accurate one
+// the covered column's).
+bool Garantita(const Colonne &sviluppate, const Colonne &tenute, int q, bool accurata = false) {
     return std::all_of(sviluppate.begin(), sviluppate.end(), [&](const Colonna &c) {
-        return std::any_of(tenute.begin(), tenute.end(),
-                           [&](const Colonna &t) { return Condivisi(c, t) >= q; });
+        return std::any_of(tenute.begin(), tenute.end(), [&](const Colonna &t) {
+            return (accurata ? Condivisi(t, c) : Condivisi(c, t)) >= q;
+        });
     });
 }
 
@@ -184,6 +187,12 @@ class TestRiduzioni : public QObject {
         QTest::newRow("accurata, parità alla riga più bassa")
             << true << Colonne{{20, 21, 22}, {1, 2, 3}, {4, 5, 6}, {1, 2, 9}, {4, 5, 9}} << 2
             << Colonne{{20, 21, 22}, {1, 2, 3}, {4, 5, 6}};
+        // Column 2 scores the entry {5, 5, 9} (its 5 counted twice) and covers it the same
+        // way in the re-test; counted the other way round that entry would stay open and
+        // column 2 would be chosen again without end.
+        QTest::newRow("accurata, numero ripetuto")
+            << true << Colonne{{30, 31, 32}, {5, 7, 8}, {5, 5, 9}, {7, 8, 40}, {7, 8, 41}} << 2
+            << Colonne{{30, 31, 32}, {5, 7, 8}};
     }
     void esempi() {
         QFETCH(bool, accurata);
@@ -258,7 +267,7 @@ class TestRiduzioni : public QObject {
                                                  "Cedi 82 2 82"};
         QCOMPARE(std::vector<std::string>(a.traccia.begin(), a.traccia.begin() + 15), inizio);
         QCOMPARE(Esegui(RiduciAccuratoLetterale, c, 3, 2).traccia, a.traccia);
-        QVERIFY(Garantita(c, a.ridotte, 2));
+        QVERIFY(Garantita(c, a.ridotte, 2, true));
     }
 
     // ESC confirmed at a yield: the plain pass ends at the next multiple of 500 before
@@ -348,23 +357,21 @@ class TestRiduzioni : public QObject {
     }
 
     // Random systems: a part of the integral system of 8..14 numbers in a random order, at
-    // times with a row holding 0 or a repeated number; twice every column size 2..7 with
-    // every class, with and without the full guarantee. The fast engines give the reference's rows
+    // times with a row holding 0 or a repeated number; every column size 2..7 with every
+    // class, with and without the full guarantee. The fast engines give the reference's rows
     // and calls, and a completed reduction keeps its guarantee.
     void casualeControRiferimento() {
         std::mt19937 gen(20261214);
-        for (int volta = 0; volta < 2; ++volta)
-            for (int k = 2; k <= 7; ++k)
+        for (int n = 8; n <= 14; ++n)
+            for (int k = 2; k <= std::min(7, n - 1); ++k)
                 for (int classe = 2; classe <= std::min(5, k); ++classe)
                     for (bool pieno : {true, false}) {
                         const int q = pieno ? classe : classe - 1;
                         if (q == k) continue; // refused by the settings window
-                        const int n =
-                            std::uniform_int_distribution<int>(std::max(8, k + 1), 14)(gen);
                         Colonne c = Integrale(n, k);
                         std::shuffle(c.begin(), c.end(), gen);
                         const auto massimo = std::uniform_int_distribution<std::size_t>(
-                            2, std::min<std::size_t>(c.size(), 120))(gen);
+                            2, std::min<std::size_t>(c.size(), 250))(gen);
                         c.resize(massimo);
                         if (std::uniform_int_distribution<int>(0, 2)(gen) == 0) {
                             // A hand-typed row: a 0, or a number repeated.
@@ -386,7 +393,7 @@ class TestRiduzioni : public QObject {
                         if (!pieno) continue;
                         const Prova la = Esegui(RiduciAccuratoLetterale, t, N, k, q);
                         QVERIFY2(la.esito.fine == FineRiduzione::Completata, caso.constData());
-                        QVERIFY2(Garantita(c, la.ridotte, q), caso.constData());
+                        QVERIFY2(Garantita(c, la.ridotte, q, true), caso.constData());
                         for (Motore m : {AccuratoConIndice, AccuratoSenzaIndice}) {
                             const Prova fa = Esegui(m, t, N, k, q);
                             QVERIFY2(fa.esito == la.esito, caso.constData());
