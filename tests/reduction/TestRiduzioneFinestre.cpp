@@ -97,10 +97,17 @@ class TestRiduzioneFinestre : public QObject {
         Clicca(f_, "Command3");
         QVERIFY(scelta.Completati());
     }
-    // RIDUCI; `passi` run inside the settings window's modal showing.
-    bool Riduci(const std::function<void(Form5 *)> &passi) {
+    // RIDUCI, or the item of the "Riduzione" menu named; `passi` run inside the settings
+    // window's modal showing.
+    bool Riduci(const std::function<void(Form5 *)> &passi, const QString &voce = QString()) {
         PassiModali<Form5> impostazioni(passi);
-        Clicca(f_, "Command8");
+        if (voce.isEmpty()) {
+            Clicca(f_, "Command8");
+        } else {
+            QAction *a = Trova<QAction>(f_, voce);
+            if (!a->isEnabled()) return false;
+            a->trigger();
+        }
         return impostazioni.Completati();
     }
     // Option 0 leaves the selection as it is.
@@ -233,17 +240,21 @@ class TestRiduzioneFinestre : public QObject {
         QVERIFY(!Finestre::Caricata<Form4>());
     }
 
-    // ESC during the plain reduction: the question comes at its next yield, and the pass ends
-    // at column 500 with what columns 1..499 kept; the count still reaches panel 2.
+    // ESC during the plain reduction started from "Garanzia quaterna": the question comes at
+    // its next yield, and the pass ends at column 500 with what columns 1..499 kept; the
+    // count still reaches panel 2.
     void escSemplice() {
         Sviluppa(12, "SESTINE");
         const Righe attese = Attese(false, 499, 4);
         QVERIFY(attese != Attese(false, 924, 4));
         Osservatore osserva(true);
-        QVERIFY(Riduci([](Form5 *f) {
-            Imposta(f, 2, true, false);
-            Clicca(f, "Command1");
-        }));
+        QVERIFY(Riduci(
+            [](Form5 *f) {
+                QCOMPARE(f->OpzioneSelezionata(), 2);
+                Imposta(f, 0, true, false);
+                Clicca(f, "Command1");
+            },
+            "Garanzia4"));
         QCOMPARE(osserva.didascalie, QStringList{"Riduzione in corso..."});
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati().first().testo, QString("Annullare l'elaborazione?"));
