@@ -1,5 +1,6 @@
 #include "FinestreSviluppo.h"
 
+#include "Form2.h"
 #include "Form20.h"
 #include "Form4.h"
 #include "workspace/qt/Finestre.h"
@@ -21,4 +22,8 @@ std::unique_ptr<ProgressoMotore> ApriProgresso(bool clessidra) {
 
 void ChiudiProgresso() {
     Finestre::Scarica<Form4>();
+}
+
+void SelezionaRuotaGioco(int opzione) {
+    Finestre::Prendi<Form2>()->ImpostaOpzione(opzione, true);
 }

@@ -16,3 +16,7 @@ void MostraSceltaSviluppo(QWidget *genitore);
 std::unique_ptr<ProgressoMotore> ApriProgresso(bool clessidra);
 // Unloads the progress window at the end of a run (nothing when ESC already closed it).
 void ChiudiProgresso();
+
+// Selects the wheel option `opzione` (0..10 Bari..Nazionale, 11 Tutte le ruote) of the play
+// settings, loading their window hidden when it is not loaded; nothing else of them changes.
+void SelezionaRuotaGioco(int opzione);
