@@ -5,6 +5,7 @@
 // closing steps.
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 class ProgressoMotore {
   public:
@@ -15,6 +16,22 @@ class ProgressoMotore {
     // Milliseconds of work between the extra, time-sized yields that keep the window
     // answering between an engine's own yield points; 0 turns them off.
     virtual int IntervalloMs() const { return 30; }
+
+    // Engines of several phases (the reductions) also change the caption and the bar's
+    // maximum between phases, move the bar alone, test the window without yielding, and
+    // yield without writing anything (their time-sized yields). They decide a stop only at
+    // their own visibility tests, so extra yields change nothing in their results.
+    // A phase begins: caption, bar maximum, bar value 0; the window is shown and repainted.
+    virtual void Fase(const std::string &didascalia, double massimo) {
+        static_cast<void>(didascalia);
+        static_cast<void>(massimo);
+    }
+    // The bar's value, then pending events run; no visibility test.
+    virtual void CediValore(double valoreBarra) { static_cast<void>(valoreBarra); }
+    // Pending events run; nothing is written.
+    virtual void CediEventi() {}
+    // Whether the progress window is still shown, without yielding.
+    virtual bool Visibile() { return true; }
 };
 
 // Decides when the time-sized yield is due. Engines report work in units of their choice

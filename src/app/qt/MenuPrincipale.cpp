@@ -194,14 +194,13 @@ void MenuPrincipale::Command6_Click() {
 
 void MenuPrincipale::Command8_Click() {
     if (Rifiutato(GuardieComandi::Riduzione(Area().nCondizionate))) return;
-    Finestre::Prendi<Form5>()->exec();
+    EseguiRiduzione();
 }
 
 void MenuPrincipale::Garanzia_Click(int classe) {
     if (Rifiutato(GuardieComandi::Riduzione(Area().nCondizionate))) return;
-    Form5 *riduzione = Finestre::Prendi<Form5>();
-    riduzione->SelezionaOpzione(RegoleGaranzia::OpzioneDellaClasse(classe));
-    riduzione->exec();
+    Finestre::Prendi<Form5>()->SelezionaOpzione(RegoleGaranzia::OpzioneDellaClasse(classe));
+    EseguiRiduzione();
 }
 
 void MenuPrincipale::stampa_Click() {

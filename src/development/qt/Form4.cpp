@@ -108,10 +108,14 @@ void Form4::AggiornaBarra() {
 }
 
 void Form4::ImpostaConteggi(std::int64_t ok, std::int64_t esaminate) {
-    text1_->setText(QString::number(ok));
-    text2_->setText(QString::number(esaminate));
-    text1_->repaint();
-    text2_->repaint();
+    // Engines write the same counts many times over (a reduction at every 200 candidates of
+    // a pass): only a change is painted.
+    for (const auto &[testo, valore] : {std::pair{text1_, ok}, std::pair{text2_, esaminate}}) {
+        const QString nuovo = QString::number(valore);
+        if (testo->text() == nuovo) continue;
+        testo->setText(nuovo);
+        testo->repaint();
+    }
 }
 
 void Form4::ImpostaDidascalia(const QString &testo) {
@@ -187,5 +191,31 @@ bool ProgressoForm4::Cedi(double valoreBarra, std::int64_t ok, std::int64_t esam
     if (!finestra_) return false;
     finestra_->ImpostaValore(valoreBarra);
     finestra_->ImpostaConteggi(ok, esaminate);
+    return finestra_ && finestra_->isVisible();
+}
+
+void ProgressoForm4::Fase(const std::string &didascalia, double massimo) {
+    if (!finestra_) return;
+    finestra_->ImpostaDidascalia(QString::fromStdString(didascalia));
+    finestra_->ImpostaMassimo(massimo);
+    finestra_->ImpostaValore(0);
+    // Shown at the first phase only: a window closed with ESC stays closed.
+    if (!mostrata_) {
+        mostrata_ = true;
+        finestra_->show();
+    }
+    finestra_->repaint();
+}
+
+void ProgressoForm4::CediValore(double valoreBarra) {
+    if (finestra_) finestra_->ImpostaValore(valoreBarra);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ProgressoForm4::CediEventi() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool ProgressoForm4::Visibile() {
     return finestra_ && finestra_->isVisible();
 }

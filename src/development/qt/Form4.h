@@ -68,7 +68,13 @@ class ProgressoForm4 : public ProgressoMotore {
   public:
     explicit ProgressoForm4(Form4 *finestra) : finestra_(finestra) {}
     bool Cedi(double valoreBarra, std::int64_t ok, std::int64_t esaminate) override;
+    // The phases of the reductions: the window is shown modeless at the first one.
+    void Fase(const std::string &didascalia, double massimo) override;
+    void CediValore(double valoreBarra) override;
+    void CediEventi() override;
+    bool Visibile() override;
 
   private:
     QPointer<Form4> finestra_;
+    bool mostrata_ = false;
 };

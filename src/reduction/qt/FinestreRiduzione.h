@@ -1,12 +1,15 @@
 #pragma once
-// The reductions as the main window launches them. The settings window Form5 exists (it also
-// records the guarantee class of an opened system); its AVVIA comes with the reduction
-// engines, and until then the launchers report the reductions unavailable. The special
-// reduction Form19 likewise.
+// The reductions as the main window launches them. The settings window Form5 also records the
+// guarantee class of an opened system. The special reduction Form19 comes later, and until
+// then its launcher reports it unavailable.
 class QWidget;
 
 // "RIDUCI" and the four guarantee items.
 bool RiduzioneDisponibile();
+// Shows the reduction settings Form5 modally (the opener has selected a class when it had
+// one) and, when its AVVIA started a reduction, runs it once the showing has ended, with the
+// progress window, and writes the reduced count on the status bar.
+void EseguiRiduzione();
 // "Sviluppo ridotto": the special reduction window, shown modally (the main window guards it).
 bool RiduzioneParticolareDisponibile();
 void MostraRiduzioneParticolare(QWidget *genitore);

@@ -1,14 +1,18 @@
 #include "Form5.h"
 
+#include "platform/MsgBox.h"
 #include "platform/Vb.h"
 #include "reduction/RegoleGaranzia.h"
 #include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 QPushButton *PulsanteFisso(QWidget *genitore, const QString &nome, const QString &testo) {
@@ -71,7 +75,7 @@ Form5::Form5(QWidget *genitore) : QDialog(genitore) {
     Command1_ = new QPushButton(QStringLiteral("AVVIA"), this);
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setAutoDefault(false);
-    Command1_->setEnabled(false); // the reduction engines are not part of this build yet
+    connect(Command1_, &QPushButton::clicked, this, &Form5::Command1_Click);
     PosizionaTwips(Command1_, 360, 3480, 1755, 495);
     Command2_ = new QPushButton(QStringLiteral("ANNULLA"), this);
     Command2_->setObjectName(QStringLiteral("Command2"));
@@ -125,6 +129,31 @@ void Form5::Check2_Click() {
 
 void Form5::Annulla() {
     done(QDialog::Rejected);
+    hide();
+}
+
+Form5::Avvio Form5::PrendiAvvio() {
+    return std::exchange(avvio_, Avvio{});
+}
+
+void Form5::Command1_Click() {
+    AreaDiLavoro &a = Area();
+    const int classe = ClasseSelezionata();
+    const int livello = Garanzia100() ? classe : classe - 1;
+    // A refused start changes nothing: the reduced columns in use stay as they are.
+    if (livello == a.nNumeriColonna) {
+        MsgBox::Mostra(QStringLiteral("Non è possibile ridurre questo tipo di sistema."), QString(),
+                       MsgBox::Icona::Informazione, MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+    a.nGaranzia = livello;
+    a.nRidotte = 0;
+    FinestraPrincipale *principale = Principale();
+    principale->SvuotaGriglia();
+    principale->ImpostaListaCol(0);
+    a.bGaranzia100 = Garanzia100();
+    avvio_ = Avvio{true, Accurato()};
+    done(QDialog::Accepted);
     hide();
 }
 

@@ -2,8 +2,9 @@
 // The reduction settings "IMPOSTAZIONE RIDUZIONE": guarantee class, "100%" and "ACCURATO".
 // Its selected option is also the workspace's record of the class of the current reduction:
 // opening a saved system writes it, the system information and the listing read it. It is
-// hidden, not unloaded, by ANNULLA, so the choices last for the run; its close box unloads it.
-// AVVIA comes with the reduction engines.
+// hidden, not unloaded, by ANNULLA and AVVIA, so the choices last for the run; its close box
+// unloads it. AVVIA sets the guarantee and closes the modal showing; the reduction itself runs
+// once the showing has ended (EseguiRiduzione).
 #include <QDialog>
 
 #include <array>
@@ -25,6 +26,14 @@ class Form5 : public QDialog {
     bool Garanzia100() const;
     bool Accurato() const;
 
+    // What the last showing's AVVIA started: whether a reduction is to run, and which one.
+    // Reading it clears it.
+    struct Avvio {
+        bool avviata = false;
+        bool accurata = false;
+    };
+    Avvio PrendiAvvio();
+
   public Q_SLOTS:
     void reject() override {} // ANNULLA and the close box are the ways out
 
@@ -38,6 +47,7 @@ class Form5 : public QDialog {
     void Check1_Click();
     void Check2_Click();
     void Annulla();
+    void Command1_Click();
 
     QButtonGroup *opzioni_;
     std::array<QPushButton *, 4> Option_{};
@@ -45,4 +55,5 @@ class Form5 : public QDialog {
     QPushButton *Check2_;
     QPushButton *Command1_;
     QPushButton *Command2_;
+    Avvio avvio_;
 };
