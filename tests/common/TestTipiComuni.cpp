@@ -119,6 +119,34 @@ class TestTipiComuni : public QObject {
         if (ok) QCOMPARE(letto, valore);
     }
 
+    void numeroIniziale_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("valore");
+        QTest::newRow("cifre") << "9876" << 9876.0;
+        QTest::newRow("blanks and tab") << " \t 12" << 12.0;
+        QTest::newRow("letters after") << "12abc" << 12.0;
+        QTest::newRow("comma ends it") << "3,5" << 3.0;
+        QTest::newRow("point") << "2.5x" << 2.5;
+        QTest::newRow("no leading digit") << ".5" << 0.5;
+        QTest::newRow("signs") << "-3" << -3.0;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("bare exponent letter") << "7e" << 7.0;
+        QTest::newRow("exponent sign only") << "7e-" << 7.0;
+        QTest::newRow("blank then value cell") << " 7 F.=  12" << 7.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("huge") << "1e999" << std::numeric_limits<double>::max();
+        QTest::newRow("tiny") << "1e-999" << 0.0;
+    }
+    void numeroIniziale() {
+        QFETCH(QString, testo);
+        QFETCH(double, valore);
+        QCOMPARE(NumeroIniziale(testo.toStdString()), valore);
+    }
+
     void tabellaAlLimite() {
         TabellaColonne t(3, 2);
         const std::uint8_t righe[4][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};

@@ -145,10 +145,12 @@ Form3::Form3(QWidget *genitore) : QDialog(genitore) {
     connect(frequenzeAmbi.pulsante, &QPushButton::clicked, this,
             [this] { ApriStatistica(&MostraFrequenzeAmbi, false); });
     // The statistics windows are not part of every build; their launchers stay visible.
-    const bool statistiche = StatisticheArchivioDisponibili();
-    for (const Coppia &c : {frequenze, ritardiAmbi, frequenzeAmbi}) {
-        c.etichetta->setEnabled(statistiche);
-        c.pulsante->setEnabled(statistiche);
+    const bool disponibili[] = {FrequenzeNumeriDisponibili(), RitardiAmbiDisponibili(),
+                                FrequenzeAmbiDisponibili()};
+    const Coppia statistiche[] = {frequenze, ritardiAmbi, frequenzeAmbi};
+    for (int i = 0; i < 3; ++i) {
+        statistiche[i].etichetta->setEnabled(disponibili[i]);
+        statistiche[i].pulsante->setEnabled(disponibili[i]);
     }
 
     auto *comparsa = new PulsanteAComparsa(this);
