@@ -24,20 +24,21 @@
 //   6: 7 21 22 23 24
 // The other city wheels hold 86..90 in every draw; Nazionale begins with draw 4.
 namespace {
-template <class F> F *Apri() {
-    F *f = Finestre::Prendi<F>();
+// Shown and active, as the focus rules need.
+void Attiva(QWidget *f) {
     f->show();
     f->activateWindow();
     if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
+}
+
+template <class F> F *Apri() {
+    F *f = Finestre::Prendi<F>();
+    Attiva(f);
     return f;
 }
 
 QString Cella(const FinestraAmbi *f, int riga, int colonna) {
-    return Trova<QTableView>(f, "MSFlexGrid1")
-        ->model()
-        ->index(riga - 1, colonna)
-        .data()
-        .toString();
+    return Trova<QTableView>(f, "MSFlexGrid1")->model()->index(riga - 1, colonna).data().toString();
 }
 
 QString Stato(const FinestraAmbi *f) {
@@ -135,20 +136,29 @@ class TestFinestreAmbi : public QObject {
     void clampDiN_data() {
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("0") << "0" << "6";
-        QTest::newRow("empty") << "" << "6";
-        QTest::newRow("letters") << "ab" << "6";
-        QTest::newRow("above") << "7" << "6";
-        QTest::newRow("negative") << "-1" << "6";
-        QTest::newRow("1") << "1" << "1";
-        QTest::newRow("limit") << "6" << "6";
-        QTest::newRow("fraction") << "2.5" << "2.5";
+        QTest::newRow("0") << "0"
+                           << "6";
+        QTest::newRow("empty") << ""
+                               << "6";
+        QTest::newRow("letters") << "ab"
+                                 << "6";
+        QTest::newRow("above") << "7"
+                               << "6";
+        QTest::newRow("negative") << "-1"
+                                  << "6";
+        QTest::newRow("1") << "1"
+                           << "1";
+        QTest::newRow("limit") << "6"
+                               << "6";
+        QTest::newRow("fraction") << "2.5"
+                                  << "2.5";
     }
     void clampDiN() {
         QFETCH(QString, digitato);
         QFETCH(QString, atteso);
-        for (FinestraAmbi *f : {static_cast<FinestraAmbi *>(Apri<Form25>()),
-                                static_cast<FinestraAmbi *>(Apri<Form27>())}) {
+        for (FinestraAmbi *f : {static_cast<FinestraAmbi *>(Finestre::Prendi<Form25>()),
+                                static_cast<FinestraAmbi *>(Finestre::Prendi<Form27>())}) {
+            Attiva(f);
             ImpostaN(f, digitato);
             QCOMPARE(Trova<QLineEdit>(f, "Text1")->text(), atteso);
         }
@@ -235,13 +245,12 @@ class TestFinestreAmbi : public QObject {
         Estrazione e = Estrazione6({1, 2, 3, 4, 5}, {});
         e.data = std::chrono::year_month_day(std::chrono::year(2026), std::chrono::January,
                                              std::chrono::day(9));
-        ArchivioDb::AggiungiEstrazione(e);
+        const std::int32_t aggiunta = ArchivioDb::AggiungiEstrazione(e);
         for (FinestraAmbi *w : {static_cast<FinestraAmbi *>(f), static_cast<FinestraAmbi *>(g)}) {
             w->show();
-            ImpostaN(w, "7");
-            QCOMPARE(Trova<QLineEdit>(w, "Text1")->text(), QString("6"));
-            Trova<QLineEdit>(w, "Text1")->setText("7"); // no focus change: ELABORA bounds it
+            Trova<QLineEdit>(w, "Text1")->setText("7");
             Clicca(w, "Command1");
+            QCOMPARE(Trova<QLineEdit>(w, "Text1")->text(), QString("6"));
             Clicca(w, "Option2");
         }
         QCOMPARE(Cella(f, 1, 0), QString(" 1  2   R.= 5"));
@@ -255,6 +264,7 @@ class TestFinestreAmbi : public QObject {
         QCOMPARE(Trova<QLabel>(f, "Label4")->text(), QString("su  7"));
         Clicca(f, "Command1");
         QCOMPARE(Cella(f, 1, 0), QString(" 1  10   R.= 7"));
+        ArchivioDb::CancellaEstrazione(aggiunta);
     }
 
     void archivioVuoto() {

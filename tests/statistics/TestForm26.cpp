@@ -85,19 +85,26 @@ class TestForm26 : public QObject {
         QTest::addColumn<std::vector<int>>("attesi");
         QTest::addColumn<QString>("messaggio");
         const QString ok = QStringLiteral("Pronostico impostato con successo.");
-        QTest::newRow("delays, 20") << false << "6" << "20" << Da({{1, 1}, {10, 16}, {21, 32}})
-                                    << ok;
+        QTest::newRow("delays, 20") << false << "6"
+                                    << "20" << Da({{1, 1}, {10, 16}, {21, 32}}) << ok;
         // Ties by pair index; a number met again is not counted again; the count ends
         // between 1 and 2 of the pair (1,2).
         QTest::newRow("frequencies, mid pair")
-            << true << "1" << "6" << std::vector<int>{1, 7, 21, 22, 23, 24} << ok;
-        QTest::newRow("frequencies, 3") << true << "6" << "3" << std::vector<int>{1, 2, 3} << ok;
-        QTest::newRow("95") << false << "6" << "95" << Da({{1, 90}})
+            << true << "1"
+            << "6" << std::vector<int>{1, 7, 21, 22, 23, 24} << ok;
+        QTest::newRow("frequencies, 3") << true << "6"
+                                        << "3" << std::vector<int>{1, 2, 3} << ok;
+        QTest::newRow("95") << false << "6"
+                            << "95" << Da({{1, 90}})
                             << "Impossibile pronosticare più di 90 numeri con questo intervallo!";
-        QTest::newRow("90") << true << "6" << "90" << Da({{1, 90}}) << ok;
-        QTest::newRow("0") << false << "6" << "0" << std::vector<int>{} << ok;
-        QTest::newRow("empty") << false << "6" << "" << std::vector<int>{} << ok;
-        QTest::newRow("letters") << true << "6" << "ab" << std::vector<int>{} << ok;
+        QTest::newRow("90") << true << "6"
+                            << "90" << Da({{1, 90}}) << ok;
+        QTest::newRow("0") << false << "6"
+                           << "0" << std::vector<int>{} << ok;
+        QTest::newRow("empty") << false << "6"
+                               << "" << std::vector<int>{} << ok;
+        QTest::newRow("letters") << true << "6"
+                                 << "ab" << std::vector<int>{} << ok;
     }
     void conteggi() {
         QFETCH(bool, frequenze);
@@ -130,9 +137,9 @@ class TestForm26 : public QObject {
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo, messaggio);
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("FINE OPERAZIONE"));
-        QCOMPARE(MsgBox::Mostrati()[0].icona,
-                 attesi.size() < 90 || quanti == "90" ? MsgBox::Icona::Avviso
-                                                      : MsgBox::Icona::Critico);
+        QCOMPARE(MsgBox::Mostrati()[0].icona, attesi.size() < 90 || quanti == "90"
+                                                  ? MsgBox::Icona::Avviso
+                                                  : MsgBox::Icona::Critico);
         QVERIFY(f->isVisible()); // the opener stays
     }
 

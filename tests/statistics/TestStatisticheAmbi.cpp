@@ -1,11 +1,10 @@
 #include "support/RegistroTest.h"
 
-#include "archive/EstrazioniIniziali.h"
+#include "EstrazioniProva.h"
 #include "statistics/PronosticoAmbi.h"
 #include "statistics/StatisticheAmbi.h"
 #include "statistics/TabellaCoppie.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <numeric>
@@ -68,12 +67,6 @@ std::vector<int> SelezioneSemplice(const TabellaCoppie &t, int w, int quanti) {
     return scelti;
 }
 
-std::vector<Estrazione> ArchivioReale() {
-    QFile f(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray testo = f.readAll();
-    return LeggiEstrazioniIniziali(std::string_view(testo.constData(), testo.size())).estrazioni;
-}
 } // namespace
 
 class TestStatisticheAmbi : public QObject {

@@ -4,7 +4,6 @@
 #include "archive/qt/ArchivioDb.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
-#include "conditions/RegoleCampi.h"
 #include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
@@ -30,8 +29,8 @@
 namespace {
 constexpr int Colonne = 11;
 
-const char *const Intestazioni[Colonne] = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA",
-                                           "MILANO", "NAPOLI",   "PALERMO", "ROMA",
+const char *const Intestazioni[Colonne] = {"BARI",   "CAGLIARI", "FIRENZE",  "GENOVA",
+                                           "MILANO", "NAPOLI",   "PALERMO",  "ROMA",
                                            "TORINO", "VENEZIA",  "NAZIONALE"};
 
 QString NomeRuota(int ruota) {
@@ -109,11 +108,10 @@ FinestraAmbi::FinestraAmbi(Tipo tipo, QWidget *genitore) : QDialog(genitore), ti
     griglia_->verticalHeader()->setDefaultSectionSize(TwipsInPixel(240));
     griglia_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     griglia_->horizontalHeader()->setDefaultSectionSize(TwipsInPixel(2000));
-    griglia_->setToolTip(ritardi
-                             ? QStringLiteral("Gli ambi più ritardatari sono posti all'inizio "
-                                              "dell'elenco")
-                             : QStringLiteral("Gli ambi più frequenti sono posti all'inizio "
-                                              "dell'elenco"));
+    griglia_->setToolTip(ritardi ? QStringLiteral("Gli ambi più ritardatari sono posti all'inizio "
+                                                  "dell'elenco")
+                                 : QStringLiteral("Gli ambi più frequenti sono posti all'inizio "
+                                                  "dell'elenco"));
     PosizionaTwips(griglia_, 120, 240, 9012, 3972);
 
     const QFont grassetto = FontVb(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -121,8 +119,8 @@ FinestraAmbi::FinestraAmbi(Tipo tipo, QWidget *genitore) : QDialog(genitore), ti
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setFont(grassetto);
     PosizionaTwips(frame1, 120, 4320, 2172, 852);
-    option1_ = new QRadioButton(ritardi ? QStringLiteral("Ritardi") : QStringLiteral("Frequenze"),
-                                frame1);
+    option1_ =
+        new QRadioButton(ritardi ? QStringLiteral("Ritardi") : QStringLiteral("Frequenze"), frame1);
     option1_->setObjectName(QStringLiteral("Option1"));
     option1_->setChecked(true);
     PosizionaTwips(option1_, 120, 240, 1692, 252);
@@ -161,8 +159,8 @@ FinestraAmbi::FinestraAmbi(Tipo tipo, QWidget *genitore) : QDialog(genitore), ti
 
     // The hover buttons, each over its caption label; Form27 has its buttons 120 twips left.
     const int spostamento = ritardi ? 0 : -120;
-    auto comando = [&](const char *nomeEtichetta, const QString &didascalia, int le, int te,
-                       int we, int he, const char *nome, const QString &testo, int lb, int tb) {
+    auto comando = [&](const char *nomeEtichetta, const QString &didascalia, int le, int te, int we,
+                       int he, const char *nome, const QString &testo, int lb, int tb) {
         auto *l = new QLabel(didascalia, this);
         l->setObjectName(QString::fromLatin1(nomeEtichetta));
         l->setFont(grassetto);
@@ -181,7 +179,8 @@ FinestraAmbi::FinestraAmbi(Tipo tipo, QWidget *genitore) : QDialog(genitore), ti
                 QStringLiteral("PRONOSTICO"), 5160, 4920);
     const auto [label2, command2] = comando("Label2", QStringLiteral(" OK"), 7920, 4740, 612, 252,
                                             "Command2", QStringLiteral("OK"), 7320, 4680);
-    connect(command1, &QPushButton::clicked, this, [this] { Elabora(combo1_->currentIndex() + 1); });
+    connect(command1, &QPushButton::clicked, this,
+            [this] { Elabora(combo1_->currentIndex() + 1); });
     connect(command2, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(command3, &QPushButton::clicked, this, &FinestraAmbi::Pronostico);
 
@@ -247,7 +246,7 @@ void FinestraAmbi::ScriviStato(const QString &testo) {
 }
 
 void FinestraAmbi::Text1_LostFocus() {
-    const double n = ValoreTesto(text1_->text().toStdString());
+    const double n = NumeroIniziale(text1_->text().toStdString());
     if (n < 1 || n > static_cast<double>(EstrazioniInCopia()))
         text1_->setText(QString::number(EstrazioniInCopia()));
 }
@@ -267,7 +266,7 @@ void FinestraAmbi::Elabora(int citta) {
         return;
     }
     // A fractional N counts its whole part.
-    const double valore = ValoreTesto(text1_->text().toStdString());
+    const double valore = NumeroIniziale(text1_->text().toStdString());
     const auto n = static_cast<std::int64_t>(
         std::floor(std::clamp(valore, 0.0, static_cast<double>(EstrazioniInCopia()))));
     int w = citta == TutteLeRuote ? 1 : citta;
@@ -336,8 +335,8 @@ void FinestraAmbi::Pronostico() {
     Text1_LostFocus();
     const int p = combo1_->currentIndex();
     // "Tutte le ruote" reads row 2 of the Bari column, so it counts as computed with Bari.
-    const bool calcolata = p == TutteLeRuote - 1 ? !modello_->Cella(2, 0).isEmpty()
-                                                 : !modello_->Cella(1, p).isEmpty();
+    const bool calcolata =
+        p == TutteLeRuote - 1 ? !modello_->Cella(2, 0).isEmpty() : !modello_->Cella(1, p).isEmpty();
     if (!calcolata) {
         MsgBox::Mostra(QStringLiteral("Effettuare un'elaborazione sulla ruota scelta prima di "
                                       "ottenere un pronostico."),

@@ -3,6 +3,14 @@
 #include "FinestreStatistiche.h"
 #include "workspace/qt/Finestre.h"
 
+bool RitardiAmbiDisponibili() {
+    return true;
+}
+
+bool FrequenzeAmbiDisponibili() {
+    return true;
+}
+
 void MostraRitardiAmbi(QWidget *) {
     Finestre::Prendi<Form25>()->exec();
 }

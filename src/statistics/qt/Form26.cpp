@@ -1,11 +1,12 @@
 #include "Form26.h"
 
 #include "AzzeraSistema.h"
-#include "ControlliStatistiche.h"
+#include "CasellaLimitata.h"
 #include "FinestraAmbi.h"
 #include "common/Ruote.h"
-#include "conditions/RegoleCampi.h"
+#include "common/TestoNumeri.h"
 #include "platform/FontVb.h"
+#include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
@@ -40,8 +41,7 @@ Form26::Form26(FinestraAmbi &apertaDa) : QDialog(&apertaDa), apertaDa_(apertaDa)
         PosizionaTwips(e, x, y, l, a);
         return e;
     };
-    auto casella = [&](const char *nome, int lunghezza, const QString &testo, int x, int y,
-                       int l) {
+    auto casella = [&](const char *nome, int lunghezza, const QString &testo, int x, int y, int l) {
         auto *c = new CasellaLimitata(QString::fromLatin1(nome), lunghezza, this);
         c->setFont(caselle);
         c->setText(testo);
@@ -51,16 +51,16 @@ Form26::Form26(FinestraAmbi &apertaDa) : QDialog(&apertaDa), apertaDa_(apertaDa)
     etichetta("Label1", QStringLiteral("Numeri da pronosticare (1/90)"), 720, 120, 3612, 492);
     text1_ = casella("Text1", 2, QStringLiteral("20"), 4560, 120, 612);
     // Its arrows change nothing.
-    PosizionaTwips(new FrecceUpDown(QStringLiteral("UpDown1"), this), 5160, 120, 192, 372);
+    PosizionaTwips(new FrecceSpin(QStringLiteral("UpDown1"), this), 5160, 120, 192, 372);
 
     // The interval is shown and edited only; the forecast does not read it.
     etichetta("Label2", QStringLiteral("Intervallo da considerare"), 240, 840, 2772, 492);
     auto intervallo = [&](const char *nomeCasella, const char *nomeFrecce, int x) {
         QLineEdit *c = casella(nomeCasella, 4, QStringLiteral("0"), x, 840, 852);
-        auto *f = new FrecceUpDown(QString::fromLatin1(nomeFrecce), this);
+        auto *f = new FrecceSpin(QString::fromLatin1(nomeFrecce), this);
         PosizionaTwips(f, x + 840, 840, 192, 372);
-        connect(f, &FrecceUpDown::premuta, c, [c](bool su) {
-            const double n = std::trunc(ValoreTesto(c->text().toStdString()));
+        connect(f, &FrecceSpin::premuta, c, [c](bool su) {
+            const double n = std::trunc(NumeroIniziale(c->text().toStdString()));
             c->setText(QString::number(su ? n + 1 : std::max(n - 1, 0.0), 'f', 0));
         });
         return c;
@@ -116,7 +116,7 @@ void Form26::Command1_Click() {
         return;
     }
     // An empty box, letters, 0 or less ask for nothing.
-    const double richiesti = std::clamp(ValoreTesto(text1_->text().toStdString()), 0.0, 99.0);
+    const double richiesti = std::clamp(NumeroIniziale(text1_->text().toStdString()), 0.0, 99.0);
     const int n = static_cast<int>(richiesti);
     // The numbers are chosen before the reset, so nothing can fail between the two.
     const std::vector<int> scelti = NumeriDaAmbi(apertaDa_.Tabella(), p + 1, n);
@@ -128,7 +128,8 @@ void Form26::Command1_Click() {
     } catch (const std::exception &e) {
         MsgBox::Mostra(QStringLiteral("Si è verificato l'errore seguente: ") +
                            QString::fromLocal8Bit(e.what()),
-                       QStringLiteral("ERRORE"), MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok, this);
+                       QStringLiteral("ERRORE"), MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok,
+                       this);
         done(QDialog::Rejected);
         return;
     }
