@@ -1,6 +1,6 @@
 #include "support/RegistroTest.h"
 
-#include "SupportoStatistiche.h"
+#include "SupportoAmbi.h"
 #include "archive/qt/Form3.h"
 #include "statistics/qt/FinestraAmbi.h"
 #include "statistics/qt/FinestreStatistiche.h"
@@ -24,31 +24,12 @@
 //   6: 7 21 22 23 24
 // The other city wheels hold 86..90 in every draw; Nazionale begins with draw 4.
 namespace {
-// Shown and active, as the focus rules need.
-void Attiva(QWidget *f) {
-    f->show();
-    f->activateWindow();
-    if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
-}
-
-template <class F> F *Apri() {
-    F *f = Finestre::Prendi<F>();
-    Attiva(f);
-    return f;
-}
-
 QString Cella(const FinestraAmbi *f, int riga, int colonna) {
     return Trova<QTableView>(f, "MSFlexGrid1")->model()->index(riga - 1, colonna).data().toString();
 }
 
 QString Stato(const FinestraAmbi *f) {
     return Trova<QLabel>(f, "Pannello1")->text();
-}
-
-void ScegliRuota(FinestraAmbi *f, int posizione) {
-    QComboBox *c = Trova<QComboBox>(f, "Combo1");
-    c->setCurrentIndex(posizione);
-    Q_EMIT c->activated(posizione);
 }
 
 // Types N and moves the focus on, as a click on another control does.

@@ -1,6 +1,6 @@
 #include "support/RegistroTest.h"
 
-#include "SupportoStatistiche.h"
+#include "SupportoAmbi.h"
 #include "archive/qt/Form3.h"
 #include "statistics/qt/FinestraAmbi.h"
 #include "statistics/qt/Form26.h"
@@ -22,20 +22,6 @@
 // 1 17 18 19 20 | 7 21 22 23 24. Over all six draws the pairs (1,b) have delay 5 for b = 2..5,
 // 4 for 6..9, 1 for 17..20 and 6 (never together) otherwise.
 namespace {
-template <class F> F *Apri() {
-    F *f = Finestre::Prendi<F>();
-    f->show();
-    f->activateWindow();
-    if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
-    return f;
-}
-
-void ScegliRuota(QWidget *f, int posizione) {
-    QComboBox *c = Trova<QComboBox>(f, "Combo1");
-    c->setCurrentIndex(posizione);
-    Q_EMIT c->activated(posizione);
-}
-
 // Computes `ruota` on the opener with N draws.
 void Elabora(FinestraAmbi *f, int ruota, const QString &n) {
     ScegliRuota(f, ruota);
