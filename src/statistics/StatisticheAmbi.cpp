@@ -1,18 +1,23 @@
 #include "StatisticheAmbi.h"
 
 #include <algorithm>
-#include <bitset>
 
 int NumeriRuota(const Estrazione &e, int ruota, std::array<std::uint8_t, 5> &numeri) {
-    std::bitset<91> visti;
+    // Insertion into the ascending list, dropping empty boxes, values off the board and
+    // repeats: the same list as testing 1..90 against the five boxes.
+    int quanti = 0;
     for (int p = 1; p <= 5; ++p) {
         const std::uint8_t n = e.Numero(ruota, p);
-        if (n >= 1 && n <= 90) visti.set(n);
+        if (n < 1 || n > 90) continue;
+        int i = quanti;
+        while (i > 0 && numeri[static_cast<std::size_t>(i - 1)] > n)
+            --i;
+        if (i > 0 && numeri[static_cast<std::size_t>(i - 1)] == n) continue;
+        for (int j = quanti; j > i; --j)
+            numeri[static_cast<std::size_t>(j)] = numeri[static_cast<std::size_t>(j - 1)];
+        numeri[static_cast<std::size_t>(i)] = n;
+        ++quanti;
     }
-    int quanti = 0;
-    for (int n = 1; n <= 90 && quanti < 5; ++n)
-        if (visti.test(static_cast<std::size_t>(n)))
-            numeri[static_cast<std::size_t>(quanti++)] = static_cast<std::uint8_t>(n);
     return quanti;
 }
 

@@ -128,6 +128,29 @@ class TestStatisticheAmbi : public QObject {
                  testo);
     }
 
+    void numeriRuota_data() {
+        QTest::addColumn<std::vector<int>>("caselle");
+        QTest::addColumn<std::vector<int>>("numeri");
+        QTest::newRow("unsorted") << std::vector<int>{50, 40, 30, 20, 10}
+                                  << std::vector<int>{10, 20, 30, 40, 50};
+        QTest::newRow("empty and repeated")
+            << std::vector<int>{4, 0, 4, 90, 0} << std::vector<int>{4, 90};
+        QTest::newRow("one number") << std::vector<int>{6, 6, 6, 6, 6} << std::vector<int>{6};
+        QTest::newRow("no number") << std::vector<int>{0, 0, 0, 0, 0} << std::vector<int>{};
+        QTest::newRow("off the board")
+            << std::vector<int>{91, 255, 2, 1, 2} << std::vector<int>{1, 2};
+    }
+    void numeriRuota() {
+        QFETCH(std::vector<int>, caselle);
+        QFETCH(std::vector<int>, numeri);
+        const Estrazione e =
+            Estr(Napoli, {caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]});
+        std::array<std::uint8_t, 5> letti{};
+        const int quanti = NumeriRuota(e, Napoli, letti);
+        QCOMPARE(std::vector<int>(letti.begin(), letti.begin() + quanti), numeri);
+        QCOMPARE(NumeriRuota(e, Bari, letti), 0);
+    }
+
     // Delays as of draw N over the first N draws.
     void ritardi() {
         const std::vector<Estrazione> v = {Estr(Bari, {1, 2, 3, 4, 5}), Estr(Bari, {1, 2, 6, 7, 8}),
