@@ -172,6 +172,9 @@ class TestForm26 : public QObject {
             Trova<QToolButton>(Trova<QWidget>(d, "UpDown5"), "Su")->click();
             QCOMPARE(Trova<QLineEdit>(d, "Text2")->text(), QString("1"));
             QCOMPARE(Trova<QLineEdit>(d, "Text3")->text(), QString("6"));
+            Digita(d, "Text2", "2.5");
+            Trova<QToolButton>(Trova<QWidget>(d, "UpDown4"), "Giu")->click();
+            QCOMPARE(Trova<QLineEdit>(d, "Text2")->text(), QString("1.5"));
             Trova<QToolButton>(Trova<QWidget>(d, "UpDown1"), "Su")->click();
             QCOMPARE(Trova<QLineEdit>(d, "Text1")->text(), QString("20"));
             Digita(d, "Text1", "3");

@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 
 Form26::Form26(FinestraAmbi &apertaDa) : QDialog(&apertaDa), apertaDa_(apertaDa) {
@@ -60,8 +60,8 @@ Form26::Form26(FinestraAmbi &apertaDa) : QDialog(&apertaDa), apertaDa_(apertaDa)
         auto *f = new FrecceSpin(QString::fromLatin1(nomeFrecce), this);
         PosizionaTwips(f, x + 840, 840, 192, 372);
         connect(f, &FrecceSpin::premuta, c, [c](bool su) {
-            const double n = std::trunc(NumeroIniziale(c->text().toStdString()));
-            c->setText(QString::number(su ? n + 1 : std::max(n - 1, 0.0), 'f', 0));
+            const double n = NumeroIniziale(c->text().toStdString());
+            c->setText(QString::fromStdString(TestoSemplice(su ? n + 1 : std::max(n - 1, 0.0))));
         });
         return c;
     };
