@@ -4,12 +4,12 @@
 
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
-#include "archive/qt/PannelloEstrazione.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CasellaData.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "platform/PannelloEstrazione.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>

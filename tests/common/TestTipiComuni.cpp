@@ -5,6 +5,7 @@
 #include "common/TabellaColonne.h"
 #include "common/TestoColonna.h"
 #include "common/TestoNumeri.h"
+#include "common/ValoreTesto.h"
 #include "common/Valuta.h"
 
 #include <QTest>
@@ -15,6 +16,28 @@
 class TestTipiComuni : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    void valore_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("valore");
+        QTest::newRow("cifre") << "42" << 42.0;
+        QTest::newRow("spazi davanti") << "  12abc" << 12.0;
+        QTest::newRow("punto decimale") << "3.5x" << 3.5;
+        QTest::newRow("due punti") << "1.2.3" << 1.2;
+        QTest::newRow("virgola") << "0,5" << 0.0;
+        QTest::newRow("negativo") << "-4" << -4.0;
+        QTest::newRow("lettere") << "abc" << 0.0;
+        QTest::newRow("vuoto") << "" << 0.0;
+        QTest::newRow("solo punto") << "." << 0.0;
+        QTest::newRow("zero davanti") << " 05" << 5.0;
+        QTest::newRow("campo vuoto") << "   " << 0.0;
+        QTest::newRow("frazione") << ".5" << 0.5;
+    }
+    void valore() {
+        QFETCH(QString, testo);
+        QFETCH(double, valore);
+        QCOMPARE(ValoreTesto(testo.toStdString()), valore);
+    }
+
     void formeNumeri_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("semplice");
