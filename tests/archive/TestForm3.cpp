@@ -90,10 +90,8 @@ class TestForm3 : public QObject {
         QCOMPARE(Trova<QLabel>(Finestra(), "Label22")->text(), QStringLiteral("NAZIONALE"));
         QCOMPARE(Trova<QLabel>(Finestra(), "Label4")->text(), QStringLiteral(" Fr./Rit. Num."));
         QCOMPARE(Finestra()->Data1()->Didascalia(), QStringLiteral("Estrazioni"));
-        // Number statistics are built; the pair windows' launchers are there but disabled.
-        QVERIFY(Trova<QPushButton>(Finestra(), "Command1")->isEnabled());
-        QVERIFY(!Trova<QPushButton>(Finestra(), "Command6")->isEnabled());
-        QVERIFY(!Trova<QPushButton>(Finestra(), "Command7")->isEnabled());
+        for (const char *statistica : {"Command1", "Command6", "Command7"})
+            QVERIFY2(Trova<QPushButton>(Finestra(), statistica)->isEnabled(), statistica);
         QVERIFY(Trova<QPushButton>(Finestra(), "Command3")->isHidden());
     }
 

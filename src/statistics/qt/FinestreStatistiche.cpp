@@ -13,16 +13,6 @@ void MostraFrequenzeNumeri(QWidget *) {
     Finestre::Scarica<Form13>();
 }
 
-bool RitardiAmbiDisponibili() {
-    return false;
-}
-bool FrequenzeAmbiDisponibili() {
-    return false;
-}
-void MostraRitardiAmbi(QWidget *) {}
-void MostraFrequenzeAmbi(QWidget *) {}
-void ScaricaRitardiAmbi() {}
-
 bool SuggerimentoDisponibile() {
     return true;
 }
