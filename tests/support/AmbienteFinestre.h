@@ -22,6 +22,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
+#include "reduction/qt/EsecuzioneRiduzioneSpeciale.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/Gioco.h"
@@ -63,6 +64,7 @@ inline void AzzeraProgramma() {
     Gioco() = ImpostazioniGioco{};
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
+    RiduzioneSpecialePerTest::Azzera();
     ControlloVersione::DelProgramma() = ControlloVersione();
     frmWait2::OsservatorePerTest() = {};
     ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);
