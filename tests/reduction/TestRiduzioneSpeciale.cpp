@@ -2,6 +2,7 @@
 // the column each then gets, slicing, and coverage on random forecasts.
 #include "support/RegistroTest.h"
 
+#include "reduction/ProvaColonne.h"
 #include "reduction/RiduzioneSpeciale.h"
 
 #include <QTest>
@@ -11,27 +12,6 @@
 #include <vector>
 
 namespace {
-using Colonne = std::vector<std::vector<int>>;
-
-std::vector<std::uint8_t> Pronostico(const std::vector<int> &numeri) {
-    std::vector<std::uint8_t> p{0};
-    for (int n : numeri)
-        p.push_back(static_cast<std::uint8_t>(n));
-    return p;
-}
-std::vector<int> Da1A(int n) {
-    std::vector<int> v;
-    for (int i = 1; i <= n; ++i)
-        v.push_back(i);
-    return v;
-}
-Colonne Leggi(const TabellaColonne &t) {
-    Colonne c;
-    for (std::int64_t r = 1; r <= t.Righe(); ++r)
-        c.emplace_back(t.Riga(r).begin(), t.Riga(r).end());
-    return c;
-}
-
 // Runs the engine to its end, `passo` examinations at a time.
 struct Esecuzione {
     TabellaColonne colonne;
@@ -64,22 +44,13 @@ Colonne Letterale(const std::vector<int> &P0, int k, int q) {
     std::vector<int> P{0};
     P.insert(P.end(), P0.begin(), P0.end());
     Colonne cand;
-    std::vector<int> I(static_cast<std::size_t>(q));
-    for (int i = 0; i < q; ++i)
-        I[static_cast<std::size_t>(i)] = i + 1;
-    for (;;) {
+    std::vector<int> I = PrimiIndici(q);
+    do {
         std::vector<int> c;
         for (int i : I)
-            c.push_back(P[static_cast<std::size_t>(i)]);
+            c.push_back(P0[static_cast<std::size_t>(i)]);
         cand.push_back(c);
-        int p = q - 1;
-        while (p >= 0 && I[static_cast<std::size_t>(p)] == n - q + p + 1)
-            --p;
-        if (p < 0) break;
-        ++I[static_cast<std::size_t>(p)];
-        for (int h = p + 1; h < q; ++h)
-            I[static_cast<std::size_t>(h)] = I[static_cast<std::size_t>(h) - 1] + 1;
-    }
+    } while (AvanzaIndici(I, n));
     Colonne giocate{std::vector<int>(P.begin() + 1, P.begin() + 1 + k)};
     std::vector<int> W(static_cast<std::size_t>(k) + 1, 0);
     int f = 1;
@@ -169,10 +140,8 @@ Colonne Letterale(const std::vector<int> &P0, int k, int q) {
 // Every candidate (every q-subset when no rule is set) held whole by some column.
 bool TuttiTenuti(const Colonne &colonne, const std::vector<int> &pronostico, int q) {
     const int n = static_cast<int>(pronostico.size());
-    std::vector<int> I(static_cast<std::size_t>(q));
-    for (int i = 0; i < q; ++i)
-        I[static_cast<std::size_t>(i)] = i;
-    for (;;) {
+    std::vector<int> I = PrimiIndici(q);
+    do {
         bool tenuto = false;
         for (const auto &g : colonne) {
             bool tutti = true;
@@ -182,14 +151,8 @@ bool TuttiTenuti(const Colonne &colonne, const std::vector<int> &pronostico, int
             tenuto = tenuto || tutti;
         }
         if (!tenuto) return false;
-        int p = q - 1;
-        while (p >= 0 && I[static_cast<std::size_t>(p)] == n - q + p)
-            --p;
-        if (p < 0) return true;
-        ++I[static_cast<std::size_t>(p)];
-        for (int h = p + 1; h < q; ++h)
-            I[static_cast<std::size_t>(h)] = I[static_cast<std::size_t>(h) - 1] + 1;
-    }
+    } while (AvanzaIndici(I, n));
+    return true;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // the position index it leaves behind.
 #include "support/RegistroTest.h"
 
+#include "reduction/ProvaColonne.h"
 #include "reduction/SviluppoIntegrale.h"
 
 #include <QTest>
@@ -10,20 +11,6 @@
 #include <vector>
 
 namespace {
-using Righe = std::vector<std::vector<int>>;
-
-std::vector<std::uint8_t> Pronostico(const std::vector<int> &numeri) {
-    std::vector<std::uint8_t> p{0};
-    for (int n : numeri)
-        p.push_back(static_cast<std::uint8_t>(n));
-    return p;
-}
-std::vector<int> Da1A(int n) {
-    std::vector<int> v;
-    for (int i = 1; i <= n; ++i)
-        v.push_back(i);
-    return v;
-}
 ListaNumeri Fisse(const std::vector<int> &numeri) {
     ListaNumeri l;
     l.Dimensiona(static_cast<int>(numeri.size()));
@@ -31,15 +18,9 @@ ListaNumeri Fisse(const std::vector<int> &numeri) {
         l[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(numeri[i]);
     return l;
 }
-Righe Leggi(const TabellaColonne &t, std::int64_t da = 1) {
-    Righe r;
-    for (std::int64_t i = da; i <= t.Righe(); ++i)
-        r.emplace_back(t.Riga(i).begin(), t.Riga(i).end());
-    return r;
-}
 
 struct Esito {
-    Righe righe;
+    Colonne righe;
     std::int64_t esaminate = 0;
     bool piena = false;
 };
@@ -50,9 +31,7 @@ Esito Letterale(const std::vector<int> &pronostico, int s, int distanza,
                 const std::vector<int> &fisse, int nFisse, std::int64_t capacita) {
     Esito e;
     const int n = static_cast<int>(pronostico.size());
-    std::vector<int> I(static_cast<std::size_t>(s));
-    for (int i = 0; i < s; ++i)
-        I[static_cast<std::size_t>(i)] = i;
+    std::vector<int> I = PrimiIndici(s);
     if (n < s) return e;
     for (;;) {
         std::vector<int> c;
@@ -79,13 +58,7 @@ Esito Letterale(const std::vector<int> &pronostico, int s, int distanza,
             }
             e.righe.push_back(c);
         }
-        int p = s - 1;
-        while (p >= 0 && I[static_cast<std::size_t>(p)] == n - s + p)
-            --p;
-        if (p < 0) return e;
-        ++I[static_cast<std::size_t>(p)];
-        for (int h = p + 1; h < s; ++h)
-            I[static_cast<std::size_t>(h)] = I[static_cast<std::size_t>(h) - 1] + 1;
+        if (!AvanzaIndici(I, n)) return e;
     }
 }
 } // namespace
@@ -150,7 +123,7 @@ class TestSviluppoIntegrale : public QObject {
         QCOMPARE(t.Righe(), std::int64_t(righe));
         QCOMPARE(stato.nEsaminate, esaminate + 7);
         if (righe > 0) {
-            const Righe r = Leggi(t);
+            const Colonne r = Leggi(t);
             QCOMPARE(r.front(), prima);
             QCOMPARE(r.back(), ultima);
         }
