@@ -3,26 +3,27 @@
 #include "Form4.h"
 #include "workspace/qt/Finestre.h"
 
-void ApriProgresso(double massimo) {
+namespace ProgressoModale {
+void Apri(double massimo) {
     Finestre::Scarica<Form4>();
     Form4 *f = Finestre::Prendi<Form4>();
     f->ImpostaMinimo(0);
     f->ImpostaMassimo(massimo);
 }
 
-bool ProgressoAperto() {
+bool Aperto() {
     return Finestre::Caricata<Form4>();
 }
 
-void AggiornaProgresso(double valore, std::int64_t ok, std::int64_t esaminate) {
-    if (!ProgressoAperto()) return;
+void Aggiorna(double valore, std::int64_t ok, std::int64_t esaminate) {
+    if (!Aperto()) return;
     Form4 *f = Finestre::Prendi<Form4>();
     f->ImpostaValore(valore);
     f->ImpostaConteggi(ok, esaminate);
 }
 
-void CursoreProgresso(bool occupato) {
-    if (!ProgressoAperto()) return;
+void Cursore(bool occupato) {
+    if (!Aperto()) return;
     Form4 *f = Finestre::Prendi<Form4>();
     if (occupato)
         f->setCursor(Qt::WaitCursor);
@@ -31,10 +32,12 @@ void CursoreProgresso(bool occupato) {
     f->repaint();
 }
 
-void MostraProgressoModale() {
-    if (ProgressoAperto()) Finestre::Prendi<Form4>()->exec();
+void Mostra() {
+    if (Aperto()) Finestre::Prendi<Form4>()->exec();
 }
 
-void ChiudiProgresso() {
-    if (ProgressoAperto()) Finestre::Prendi<Form4>()->Chiudi();
+void Chiudi() {
+    // Not Scarica: the window may be inside its own exec(); it goes once that has returned.
+    if (Aperto()) Finestre::Prendi<Form4>()->Chiudi();
 }
+} // namespace ProgressoModale

@@ -52,7 +52,7 @@ class Esecuzione {
         a.bPercentualiCalcolate = false;
         a.bSistemaNuovo = false;
         a.bSistemaSalvato = false;
-        MostraProgressoModale();
+        ProgressoModale::Mostra();
         // Ended, cancelled (ESC + Yes leaves the timer off) or failed: no tick from here on.
         timer_->stop();
         QObject::disconnect(tick);
@@ -69,7 +69,7 @@ class Esecuzione {
                  std::chrono::steady_clock::now() - inizio < DurataTick);
         if (!ScriviColonne()) return;
         const std::int64_t c = motore_->Cursore();
-        AggiornaProgresso(static_cast<double>(c), motore_->Colonne(), c);
+        ProgressoModale::Aggiorna(static_cast<double>(c), motore_->Colonne(), c);
         if (motore_->Esaurita()) {
             FaseFinale();
             return;
@@ -95,7 +95,7 @@ class Esecuzione {
         principale->ImpostaValorePannello(PannelloStato::Condizionate,
                                           QString::number(Area().nCondizionate));
         principale->ImpostaListaCol(principale->RigheGriglia());
-        ChiudiProgresso();
+        ProgressoModale::Chiudi();
         return false;
     }
 
@@ -108,7 +108,7 @@ class Esecuzione {
         if (!ScriviColonne()) return;
         a.nContatore = 1;
 
-        CursoreProgresso(true);
+        ProgressoModale::Cursore(true);
         const int k = a.nNumeriColonna;
         const std::int64_t capacita = PerTest().capacitaIntegrali > 0
                                           ? PerTest().capacitaIntegrali
@@ -135,8 +135,8 @@ class Esecuzione {
             if (fine == FineIntegrale::TabellaPiena)
                 MsgBox::Mostra(TestoMemoria, QStringLiteral("Attenzione"), MsgBox::Icona::Critico);
         }
-        CursoreProgresso(false);
-        ChiudiProgresso();
+        ProgressoModale::Cursore(false);
+        ProgressoModale::Chiudi();
 
         const std::int64_t r = motore_->Colonne();
         // ListaCol writes the cost panel too: R columns at the cost of one.

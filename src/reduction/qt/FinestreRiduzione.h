@@ -2,7 +2,7 @@
 // The reductions as the main window launches them. The settings window Form5 exists (it also
 // records the guarantee class of an opened system); its AVVIA comes with the reduction
 // engines, and until then the launchers report the reductions unavailable. The special
-// reduction runs from its window Form19 to its end before its launcher returns.
+// reduction Form19 likewise.
 class QWidget;
 
 // "RIDUCI" and the four guarantee items.

@@ -1,6 +1,7 @@
 #include "Form19.h"
 
 #include "EsecuzioneRiduzioneSpeciale.h"
+#include "FinestreRiduzione.h"
 #include "Form5.h"
 #include "development/qt/FinestreProgresso.h"
 #include "platform/MsgBox.h"
@@ -173,10 +174,20 @@ void Form19::Command1_Click() {
         MsgBox::Mostra(TestoMemoria, QStringLiteral("Attenzione"), MsgBox::Icona::Critico,
                        MsgBox::Pulsanti::Ok, this);
     a.nContatore = 1;
-    ApriProgresso(static_cast<double>(motore_->Candidati() + 1));
+    ProgressoModale::Apri(static_cast<double>(motore_->Candidati() + 1));
     unsetCursor();
     // The first column: the first k forecast numbers.
     const TabellaColonne &g = a.aGiocate;
     if (g.Righe() > 0) principale->AggiungiRigaGriglia(g.Riga(1).data(), g.Posizioni());
     done(QDialog::Accepted);
+}
+
+void MostraRiduzioneParticolare(QWidget *) {
+    Finestre::Scarica<Form19>();
+    Form19 *f = Finestre::Prendi<Form19>();
+    f->exec();
+    std::unique_ptr<RiduzioneSpeciale> motore = f->PrendiMotore();
+    // Every way out unloads the window; the run follows.
+    Finestre::Scarica<Form19>();
+    EseguiRiduzioneSpeciale(std::move(motore));
 }
