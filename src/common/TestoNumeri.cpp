@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 // Locale-independent formatting: Qt sets the process locale from the environment, so the C
@@ -80,6 +81,44 @@ std::string TestoGenerale(double x) {
     for (char &c : s)
         if (c == '.') c = ',';
     return s;
+}
+
+double NumeroIniziale(std::string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t'))
+        ++i;
+    const std::size_t inizio = i;
+    auto cifre = [&] {
+        const std::size_t da = i;
+        while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9')
+            ++i;
+        return i > da;
+    };
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) ++i;
+    bool numero = cifre();
+    if (i < testo.size() && testo[i] == '.') {
+        ++i;
+        numero = cifre() || numero;
+    }
+    if (!numero) return 0;
+    std::size_t fine = i;
+    if (i < testo.size() && (testo[i] == 'e' || testo[i] == 'E')) {
+        ++i;
+        if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) ++i;
+        if (cifre()) fine = i; // an exponent without digits is not part of the number
+    }
+    // from_chars takes no '+' and no bare "." before the digits' end, so hand it a clean copy.
+    std::string pulito(testo.substr(inizio, fine - inizio));
+    if (pulito[0] == '+') pulito.erase(0, 1);
+    double valore = 0;
+    const auto r = std::from_chars(pulito.data(), pulito.data() + pulito.size(), valore);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (pulito.find("e-") != std::string::npos || pulito.find("E-") != std::string::npos)
+            return 0; // too small to hold
+        return pulito[0] == '-' ? -std::numeric_limits<double>::max()
+                                : std::numeric_limits<double>::max();
+    }
+    return valore;
 }
 
 bool LeggiNumeroItaliano(const std::string &testo, double &valore) {

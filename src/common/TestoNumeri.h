@@ -1,6 +1,7 @@
 #pragma once
 // The program's text forms of numbers. The user's locale is always Italian.
 #include <string>
+#include <string_view>
 
 struct Valuta;
 
@@ -15,5 +16,9 @@ std::string TestoConSegno(double x);
 std::string TestoDueDecimali(double x);
 // Italian general form: decimal comma, no grouping, only the decimals needed ("1,5", "2").
 std::string TestoGenerale(double x);
+// The leading number of a text: blanks and tabs skipped, then an optional sign, digits, an
+// optional "." with digits and an optional exponent, read as far as they go ("12abc" is 12,
+// "3,5" is 3); 0 when the text does not start with a number.
+double NumeroIniziale(std::string_view testo);
 // Reads an Italian number ("1,5", "1.234,5", " 2 "); false when the text is not a number.
 bool LeggiNumeroItaliano(const std::string &testo, double &valore);

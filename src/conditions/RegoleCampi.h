@@ -2,6 +2,8 @@
 // The number boxes of the condition sheets and the rules they guard themselves with: which
 // typed characters they take, how they correct themselves when the focus leaves them, and
 // what their spin arrows do. One table drives every box, so the window holds no per-box code.
+#include "common/ValoreTesto.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -87,10 +89,6 @@ struct RegolaCasella {
 };
 
 const RegolaCasella &Regola(Casella c);
-
-// The value of a box: the number at the start of the text, leading blanks skipped, the point
-// as decimal separator; 0 when the text does not start with a number.
-double ValoreTesto(std::string_view testo);
 
 // The key rule: the character that reaches the box, or nothing when it is dropped.
 std::optional<char32_t> FiltraTasto(RegolaTasti regola, char32_t carattere);

@@ -1,7 +1,26 @@
 #include "PulsanteAComparsa.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
+
+CoppiaAComparsa CreaCoppiaAComparsa(QWidget *genitore, const char *nomeEtichetta,
+                                    const QString &testoEtichetta, const char *nomePulsante,
+                                    const QString &testoPulsante, const QFont &font,
+                                    const QRect &dove) {
+    auto *l = new QLabel(testoEtichetta, genitore);
+    l->setObjectName(QString::fromLatin1(nomeEtichetta));
+    l->setFont(font);
+    l->setGeometry(dove);
+    auto *b = new QPushButton(testoPulsante, genitore);
+    b->setObjectName(QString::fromLatin1(nomePulsante));
+    b->setFont(font);
+    b->setAutoDefault(false);
+    b->setGeometry(dove);
+    b->hide();
+    return {l, b};
+}
 
 void PulsanteAComparsa::AlPassaggio(QWidget *sopra, std::initializer_list<QWidget *> mostra,
                                     std::initializer_list<QWidget *> nascondi) {

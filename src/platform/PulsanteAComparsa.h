@@ -8,7 +8,23 @@
 
 #include <initializer_list>
 
+class QFont;
+class QLabel;
+class QPushButton;
+class QRect;
+class QString;
 class QWidget;
+
+// A command hidden under its label: the label bearing the caption, and the button, hidden,
+// in the same place, with the same font, never a default button.
+struct CoppiaAComparsa {
+    QLabel *etichetta;
+    QPushButton *pulsante;
+};
+CoppiaAComparsa CreaCoppiaAComparsa(QWidget *genitore, const char *nomeEtichetta,
+                                    const QString &testoEtichetta, const char *nomePulsante,
+                                    const QString &testoPulsante, const QFont &font,
+                                    const QRect &dove);
 
 class PulsanteAComparsa : public QObject {
     Q_OBJECT

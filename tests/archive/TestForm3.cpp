@@ -4,12 +4,12 @@
 
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
-#include "archive/qt/PannelloEstrazione.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CasellaData.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "platform/PannelloEstrazione.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>
@@ -90,8 +90,10 @@ class TestForm3 : public QObject {
         QCOMPARE(Trova<QLabel>(Finestra(), "Label22")->text(), QStringLiteral("NAZIONALE"));
         QCOMPARE(Trova<QLabel>(Finestra(), "Label4")->text(), QStringLiteral(" Fr./Rit. Num."));
         QCOMPARE(Finestra()->Data1()->Didascalia(), QStringLiteral("Estrazioni"));
-        // The statistics windows are not built yet: their launchers are there but disabled.
-        QVERIFY(!Trova<QPushButton>(Finestra(), "Command1")->isEnabled());
+        // Number statistics are built; the pair windows' launchers are there but disabled.
+        QVERIFY(Trova<QPushButton>(Finestra(), "Command1")->isEnabled());
+        QVERIFY(!Trova<QPushButton>(Finestra(), "Command6")->isEnabled());
+        QVERIFY(!Trova<QPushButton>(Finestra(), "Command7")->isEnabled());
         QVERIFY(Trova<QPushButton>(Finestra(), "Command3")->isHidden());
     }
 

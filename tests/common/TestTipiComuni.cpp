@@ -5,6 +5,7 @@
 #include "common/TabellaColonne.h"
 #include "common/TestoColonna.h"
 #include "common/TestoNumeri.h"
+#include "common/ValoreTesto.h"
 #include "common/Valuta.h"
 
 #include <QTest>
@@ -15,6 +16,28 @@
 class TestTipiComuni : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    void valore_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("valore");
+        QTest::newRow("cifre") << "42" << 42.0;
+        QTest::newRow("spazi davanti") << "  12abc" << 12.0;
+        QTest::newRow("punto decimale") << "3.5x" << 3.5;
+        QTest::newRow("due punti") << "1.2.3" << 1.2;
+        QTest::newRow("virgola") << "0,5" << 0.0;
+        QTest::newRow("negativo") << "-4" << -4.0;
+        QTest::newRow("lettere") << "abc" << 0.0;
+        QTest::newRow("vuoto") << "" << 0.0;
+        QTest::newRow("solo punto") << "." << 0.0;
+        QTest::newRow("zero davanti") << " 05" << 5.0;
+        QTest::newRow("campo vuoto") << "   " << 0.0;
+        QTest::newRow("frazione") << ".5" << 0.5;
+    }
+    void valore() {
+        QFETCH(QString, testo);
+        QFETCH(double, valore);
+        QCOMPARE(ValoreTesto(testo.toStdString()), valore);
+    }
+
     void formeNumeri_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("semplice");
@@ -117,6 +140,34 @@ class TestTipiComuni : public QObject {
         double letto = 0;
         QCOMPARE(LeggiNumeroItaliano(testo.toStdString(), letto), ok);
         if (ok) QCOMPARE(letto, valore);
+    }
+
+    void numeroIniziale_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("valore");
+        QTest::newRow("cifre") << "9876" << 9876.0;
+        QTest::newRow("blanks and tab") << " \t 12" << 12.0;
+        QTest::newRow("letters after") << "12abc" << 12.0;
+        QTest::newRow("comma ends it") << "3,5" << 3.0;
+        QTest::newRow("point") << "2.5x" << 2.5;
+        QTest::newRow("no leading digit") << ".5" << 0.5;
+        QTest::newRow("signs") << "-3" << -3.0;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("bare exponent letter") << "7e" << 7.0;
+        QTest::newRow("exponent sign only") << "7e-" << 7.0;
+        QTest::newRow("blank then value cell") << " 7 F.=  12" << 7.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("huge") << "1e999" << std::numeric_limits<double>::max();
+        QTest::newRow("tiny") << "1e-999" << 0.0;
+    }
+    void numeroIniziale() {
+        QFETCH(QString, testo);
+        QFETCH(double, valore);
+        QCOMPARE(NumeroIniziale(testo.toStdString()), valore);
     }
 
     void tabellaAlLimite() {

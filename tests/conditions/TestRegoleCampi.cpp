@@ -19,25 +19,6 @@ QString Q(const std::string &s) {
 class TestRegoleCampi : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void valore_data() {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<double>("valore");
-        QTest::newRow("cifre") << "42" << 42.0;
-        QTest::newRow("spazi davanti") << "  12abc" << 12.0;
-        QTest::newRow("punto decimale") << "3.5x" << 3.5;
-        QTest::newRow("due punti") << "1.2.3" << 1.2;
-        QTest::newRow("virgola") << "0,5" << 0.0;
-        QTest::newRow("negativo") << "-4" << -4.0;
-        QTest::newRow("lettere") << "abc" << 0.0;
-        QTest::newRow("vuoto") << "" << 0.0;
-        QTest::newRow("solo punto") << "." << 0.0;
-    }
-    void valore() {
-        QFETCH(QString, testo);
-        QFETCH(double, valore);
-        QCOMPARE(ValoreTesto(testo.toStdString()), valore);
-    }
-
     void tasti_data() {
         QTest::addColumn<int>("regola");
         QTest::addColumn<uint>("carattere");

@@ -16,6 +16,7 @@
 #include "archive/qt/ArchivioIniziale.h"
 #include "archive/qt/ImpostazioniAggiornamento.h"
 #include "archive/qt/frmWait2.h"
+#include "checking/qt/Form6.h"
 #include "development/qt/Form20.h"
 #include "platform/ApriDocumento.h"
 #include "platform/CartellaProgramma.h"
@@ -65,6 +66,7 @@ inline void AzzeraProgramma() {
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
     RiduzioneSpecialePerTest::Azzera();
+    Form6::AzzeraInizializzazionePerTest();
     ControlloVersione::DelProgramma() = ControlloVersione();
     frmWait2::OsservatorePerTest() = {};
     ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);

@@ -374,6 +374,10 @@ void Form1::ImpostaNumeroScelto(int numero, bool scelto) {
     ColoraNumero(numero);
 }
 
+void Form1::AbilitaSalva(bool abilitato) {
+    if (auto *salva = findChild<QAction *>(QStringLiteral("Salva"))) salva->setEnabled(abilitato);
+}
+
 void Form1::SvuotaTabellone() {
     tabellone_.Svuota();
     for (int numero = 1; numero <= Tabellone::Numeri; ++numero)

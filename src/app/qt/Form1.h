@@ -54,15 +54,17 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     // The number board. A click runs the board's reaction; the other writers set numbers
     // and the count without it and rebuild the forecast themselves.
     void Command1_Click(int indice); // button indice 0..89, number indice + 1
-    bool NumeroScelto(int numero) const { return tabellone_.Scelto(numero); }
-    void ImpostaNumeroScelto(int numero, bool scelto);
-    void SvuotaTabellone();
+    bool NumeroScelto(int numero) const override { return tabellone_.Scelto(numero); }
+    void ImpostaNumeroScelto(int numero, bool scelto) override;
+    void SvuotaTabellone() override;
     const Tabellone &TabelloneNumeri() const { return tabellone_; }
     // The forecast (aPronostico, nPronostico) from the board.
     void RicostruisciPronostico();
     // The count label Label2. A change of its value unloads the fixed-numbers window.
-    void ImpostaLabel2(int n);
+    void ImpostaLabel2(int n) override;
     int Label2() const override { return label2_; }
+    void ImpostaTitoloSenzaNome() override { setWindowTitle(TitoloSenzaNome()); }
+    void AbilitaSalva(bool abilitato) override;
 
     // The columns grid: rows counted from 1 here.
     qint64 RigheGriglia() const override;

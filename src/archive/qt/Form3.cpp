@@ -1,8 +1,6 @@
 #include "Form3.h"
 
 #include "ArchivioDb.h"
-#include "PannelloEstrazione.h"
-#include "SchemaArchivio.h"
 #include "checking/qt/FinestreSpoglio.h"
 #include "common/TestoNumeri.h"
 #include "common/Valuta.h"
@@ -11,6 +9,7 @@
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/NavigatoreRecord.h"
+#include "platform/PannelloEstrazione.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/TestoData.h"
 #include "statistics/qt/FinestreStatistiche.h"
@@ -91,24 +90,13 @@ Form3::Form3(QWidget *genitore) : QDialog(genitore) {
         f->setGeometry(344, y, 172, 4);
     };
     const QFont fontPulsanti = FontVb(QStringLiteral("Comic Sans MS"), 10.5);
-    struct Coppia {
-        QLabel *etichetta;
-        QPushButton *pulsante;
-    };
+    using Coppia = CoppiaAComparsa;
     auto coppia = [&](const char *nomeEtichetta, const QString &testoEtichetta,
                       const char *nomePulsante, const QString &testoPulsante, int y) {
-        auto *l = new QLabel(testoEtichetta, this);
-        l->setObjectName(QString::fromLatin1(nomeEtichetta));
-        l->setFont(fontPulsanti);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(356, y, 148, 28);
-        auto *b = new QPushButton(testoPulsante, this);
-        b->setObjectName(QString::fromLatin1(nomePulsante));
-        b->setFont(fontPulsanti);
-        b->setAutoDefault(false);
-        b->setGeometry(l->geometry());
-        b->hide();
-        return Coppia{l, b};
+        const Coppia c = CreaCoppiaAComparsa(this, nomeEtichetta, testoEtichetta, nomePulsante,
+                                             testoPulsante, fontPulsanti, QRect(356, y, 148, 28));
+        c.etichetta->setAlignment(Qt::AlignCenter);
+        return c;
     };
     titolo("Label14", QStringLiteral("Modifica Estrazioni"), 10);
     const Coppia nuova =
@@ -145,10 +133,12 @@ Form3::Form3(QWidget *genitore) : QDialog(genitore) {
     connect(frequenzeAmbi.pulsante, &QPushButton::clicked, this,
             [this] { ApriStatistica(&MostraFrequenzeAmbi, false); });
     // The statistics windows are not part of every build; their launchers stay visible.
-    const bool statistiche = StatisticheArchivioDisponibili();
-    for (const Coppia &c : {frequenze, ritardiAmbi, frequenzeAmbi}) {
-        c.etichetta->setEnabled(statistiche);
-        c.pulsante->setEnabled(statistiche);
+    const bool disponibili[] = {FrequenzeNumeriDisponibili(), RitardiAmbiDisponibili(),
+                                FrequenzeAmbiDisponibili()};
+    const Coppia statistiche[] = {frequenze, ritardiAmbi, frequenzeAmbi};
+    for (int i = 0; i < 3; ++i) {
+        statistiche[i].etichetta->setEnabled(disponibili[i]);
+        statistiche[i].pulsante->setEnabled(disponibili[i]);
     }
 
     auto *comparsa = new PulsanteAComparsa(this);
@@ -231,18 +221,9 @@ void Form3::Memorizza() {
         if (!rs.Aperto())
             throw ErroreDatabase(QStringLiteral("L'archivio delle estrazioni non è aperto."));
         rs.NuovoRecord();
-        const QStringList &campi = SchemaArchivio::CampiNumeri();
-        for (int i = 0; i < PannelloEstrazione::Caselle; ++i)
-            rs.ImpostaCampo(campi[i], pannello_->Testo(i));
-        const QString testoData = label23_->Testo();
-        const QDate data = LeggiDataGiornoPrima(testoData);
-        if (!data.isValid())
-            throw ErroreDatabase(
-                testoData.trimmed().isEmpty()
-                    ? QStringLiteral("Il campo data è vuoto.")
-                    : QStringLiteral("Il valore \"%1\" del campo data non è una data.")
-                          .arg(testoData));
-        rs.ImpostaCampo(QStringLiteral("data"), data);
+        pannello_->ScriviRecord(rs);
+        rs.ImpostaCampo(QStringLiteral("data"),
+                        PannelloEstrazione::DataDaMemorizzare(label23_->Testo()));
         rs.Memorizza();
     } catch (const ErroreDatabase &e) {
         MsgBox::MostraErrore(e.Descrizione(), this);

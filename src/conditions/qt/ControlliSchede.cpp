@@ -2,7 +2,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <QValidator>
 
 namespace {
@@ -73,29 +72,6 @@ void CasellaNumero::focusOutEvent(QFocusEvent *evento) {
     if (evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason)
         return;
     Q_EMIT lasciata();
-}
-
-FrecceSpin::FrecceSpin(const QString &nome, QWidget *genitore) : QWidget(genitore) {
-    setObjectName(nome);
-    su_ = new QToolButton(this);
-    giu_ = new QToolButton(this);
-    su_->setObjectName(QStringLiteral("Su"));
-    giu_->setObjectName(QStringLiteral("Giu"));
-    su_->setArrowType(Qt::UpArrow);
-    giu_->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {su_, giu_}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRepeat(true);
-        b->setIconSize(QSize(7, 7));
-    }
-    connect(su_, &QToolButton::clicked, this, [this] { Q_EMIT premuta(Freccia::Su); });
-    connect(giu_, &QToolButton::clicked, this, [this] { Q_EMIT premuta(Freccia::Giu); });
-}
-
-void FrecceSpin::resizeEvent(QResizeEvent *) {
-    const int meta = height() / 2;
-    su_->setGeometry(0, 0, width(), meta);
-    giu_->setGeometry(0, meta, width(), height() - meta);
 }
 
 QPushButton *CreaSpunta(QWidget *genitore, const QString &nome, const QString &testo) {

@@ -1,13 +1,13 @@
 #pragma once
 // The kinds of control the condition sheets are built from: number boxes that filter typed
-// keys and report when the focus leaves them, spin arrows, and toggle boxes.
+// keys and report when the focus leaves them, spin arrows (platform/FrecceSpin.h), and toggle
+// boxes.
 #include "conditions/RegoleCampi.h"
+#include "platform/FrecceSpin.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-class QToolButton;
 
 // A right-aligned number box driven by its row of the box rules. Its length limits only what
 // is typed or pasted: text written by the program is never cut (a QLineEdit maximum length
@@ -28,25 +28,6 @@ class CasellaNumero : public QLineEdit {
 
   private:
     Casella casella_;
-};
-
-// The two arrows beside a number box. They take no focus, so the box keeps it while spun.
-class FrecceSpin : public QWidget {
-    Q_OBJECT
-  public:
-    FrecceSpin(const QString &nome, QWidget *genitore);
-    QToolButton *Su() const { return su_; }
-    QToolButton *Giu() const { return giu_; }
-
-  Q_SIGNALS:
-    void premuta(Freccia freccia);
-
-  protected:
-    void resizeEvent(QResizeEvent *evento) override;
-
-  private:
-    QToolButton *su_;
-    QToolButton *giu_;
 };
 
 // A check box drawn as a push button that stays pressed while ticked.

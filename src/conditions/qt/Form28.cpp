@@ -295,8 +295,8 @@ void Form28::CasellaConSpin(QWidget *genitore, Casella c, int x, int y, int larg
         LasciaCasella(stato_, c);
         AggiornaVista();
     });
-    connect(spin, &FrecceSpin::premuta, this, [this, c](Freccia f) {
-        PremiSpin(stato_, c, f, Area().Condizioni);
+    connect(spin, &FrecceSpin::premuta, this, [this, c](bool su) {
+        PremiSpin(stato_, c, su ? Freccia::Su : Freccia::Giu, Area().Condizioni);
         AggiornaVista();
     });
 }

@@ -1,6 +1,8 @@
 #include "FinestreSviluppo.h"
 
+#include "Form2.h"
 #include "Form20.h"
+#include "workspace/qt/Finestre.h"
 
 bool SceltaSviluppoDisponibile() {
     return true;
@@ -8,4 +10,8 @@ bool SceltaSviluppoDisponibile() {
 
 void MostraSceltaSviluppo(QWidget *) {
     EseguiSceltaSviluppo();
+}
+
+void SelezionaRuotaGioco(int opzione) {
+    Finestre::Prendi<Form2>()->ImpostaOpzione(opzione, true);
 }

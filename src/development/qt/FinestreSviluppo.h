@@ -5,3 +5,7 @@ class QWidget;
 
 bool SceltaSviluppoDisponibile();
 void MostraSceltaSviluppo(QWidget *genitore);
+
+// Selects the wheel option `opzione` (0..10 Bari..Nazionale, 11 Tutte le ruote) of the play
+// settings, loading their window hidden when it is not loaded; nothing else of them changes.
+void SelezionaRuotaGioco(int opzione);

@@ -1,18 +1,37 @@
 #include "FinestreStatistiche.h"
 
-bool StatisticheArchivioDisponibili() {
-    return false;
+#include "Form13.h"
+#include "Form14.h"
+#include "workspace/qt/Finestre.h"
+
+bool FrequenzeNumeriDisponibili() {
+    return true;
 }
 
-void MostraFrequenzeNumeri(QWidget *) {}
+void MostraFrequenzeNumeri(QWidget *) {
+    Finestre::Prendi<Form13>()->exec();
+    Finestre::Scarica<Form13>();
+}
+
+bool RitardiAmbiDisponibili() {
+    return false;
+}
+bool FrequenzeAmbiDisponibili() {
+    return false;
+}
 void MostraRitardiAmbi(QWidget *) {}
 void MostraFrequenzeAmbi(QWidget *) {}
 void ScaricaRitardiAmbi() {}
 
 bool SuggerimentoDisponibile() {
-    return false;
+    return true;
 }
-void SuggerisciPronostico(QWidget *) {}
+
+void SuggerisciPronostico(QWidget *genitore) {
+    Finestre::Prendi<Form13>(); // loaded hidden: its load computes the statistics
+    MostraSuggerimento(genitore);
+    Finestre::Scarica<Form13>();
+}
 
 bool SmorfiaDisponibile() {
     return false;

@@ -1,11 +1,14 @@
 #pragma once
 // The archive's statistics windows as the archive window opens and unloads them: Form13
 // (frequencies and delays of the numbers), Form25 (pair delays), Form27 (pair frequencies).
-// Until those windows exist the launchers report them unavailable and the calls do nothing.
+// Windows not built in report themselves unavailable and their calls do nothing.
 class QWidget;
 
-// Whether the three windows are built in; the archive window disables its launchers if not.
-bool StatisticheArchivioDisponibili();
+// Whether each window is built in; the archive window disables the launchers of those that
+// are not.
+bool FrequenzeNumeriDisponibili();
+bool RitardiAmbiDisponibili();
+bool FrequenzeAmbiDisponibili();
 // Each shows its window modally over `genitore` and returns when it closes.
 void MostraFrequenzeNumeri(QWidget *genitore);
 void MostraRitardiAmbi(QWidget *genitore);
@@ -18,6 +21,6 @@ void ScaricaRitardiAmbi();
 // suggestion reads), shows the suggestion window Form14 modally, then unloads Form13.
 bool SuggerimentoDisponibile();
 void SuggerisciPronostico(QWidget *genitore);
-// The dream book Form15, shown modally ("Smorfia", toolbar "smorfia").
+// The dream book Form15, shown modally ("Smorfia", toolbar "smorfia", Form14's "SMORFIA").
 bool SmorfiaDisponibile();
 void MostraSmorfia(QWidget *genitore);

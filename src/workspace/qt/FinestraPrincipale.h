@@ -43,8 +43,21 @@ class FinestraPrincipale {
     virtual void ImpostaRiepilogoGiocata(const QString &testo) = 0;
     virtual QString RiepilogoGiocata() const = 0;
 
-    // The count label Label2: how many numbers the board holds.
+    // The count label Label2: how many numbers the board holds. Setting it runs its change
+    // reaction (the fixed numbers go when the value changes).
     virtual int Label2() const = 0;
+    virtual void ImpostaLabel2(int n) = 0;
+
+    // The number board, written without the board's click reaction: the writer sets the count
+    // and rebuilds the forecast itself.
+    virtual bool NumeroScelto(int numero) const = 0;
+    virtual void ImpostaNumeroScelto(int numero, bool scelto) = 0;
+    virtual void SvuotaTabellone() = 0;
+
+    // A system without a name: the caption "BRENNAR 2.0 -  sistema senza nome".
+    virtual void ImpostaTitoloSenzaNome() = 0;
+    // The menu item "Salva".
+    virtual void AbilitaSalva(bool abilitato) = 0;
 
     // The input of the window (central area, menus, toolbar); the engines' guard uses it.
     virtual void ImpostaInputAbilitato(bool abilitato) = 0;

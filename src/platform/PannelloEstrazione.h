@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QDate;
 class QLabel;
 class QLineEdit;
 class RecordSet;
@@ -17,6 +18,9 @@ class PannelloEstrazione : public QGroupBox {
     // The names of the eleven wheel labels, Bari first (each window names them its own way).
     PannelloEstrazione(const std::array<QString, 11> &nomiEtichette, QWidget *genitore);
 
+    // The archive field a box shows: "Bari1" .. "Nazionale5".
+    static QString NomeCampo(int i);
+
     QLineEdit *Casella(int i) const { return caselle_[static_cast<std::size_t>(i)]; }
     QString Testo(int i) const;
     void Svuota();
@@ -24,6 +28,12 @@ class PannelloEstrazione : public QGroupBox {
     // cannot be read keeps its text; the Nazionale boxes are emptied first, so a draw
     // without Nazionale numbers shows them empty.
     void MostraRecord(const RecordSet &rs);
+    // Assigns the 55 boxes to the number fields of the record being appended; the store
+    // converts each text and throws ErroreDatabase for one it refuses.
+    void ScriviRecord(RecordSet &rs) const;
+    // The date of a draw to store, read from the text its window shows (day first); throws
+    // ErroreDatabase when it is empty or not a date.
+    static QDate DataDaMemorizzare(const QString &testo);
 
   private:
     std::array<QLineEdit *, Caselle> caselle_{};

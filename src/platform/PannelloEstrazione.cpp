@@ -1,9 +1,9 @@
 #include "PannelloEstrazione.h"
 
-#include "SchemaArchivio.h"
 #include "common/Ruote.h"
 #include "platform/FontVb.h"
 #include "platform/RecordSet.h"
+#include "platform/TestoData.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,15 +66,35 @@ void PannelloEstrazione::Svuota() {
         c->clear();
 }
 
+QString PannelloEstrazione::NomeCampo(int i) {
+    const std::string_view ruota = NomiRuote[static_cast<std::size_t>(i / 5 + 1)];
+    return QString::fromLatin1(ruota.data(), static_cast<qsizetype>(ruota.size())) +
+           QString::number(i % 5 + 1);
+}
+
 void PannelloEstrazione::MostraRecord(const RecordSet &rs) {
-    const QStringList &campi = SchemaArchivio::CampiNumeri();
     for (int i = 0; i < Caselle; ++i) {
         QLineEdit *c = caselle_[static_cast<std::size_t>(i)];
         if (i >= 50) c->clear();
         try {
-            c->setText(TestoCampo(rs, campi[i]));
+            c->setText(TestoCampo(rs, NomeCampo(i)));
         } catch (const ErroreDatabase &) {
             // Kept as it was.
         }
     }
+}
+
+void PannelloEstrazione::ScriviRecord(RecordSet &rs) const {
+    for (int i = 0; i < Caselle; ++i)
+        rs.ImpostaCampo(NomeCampo(i), Testo(i));
+}
+
+QDate PannelloEstrazione::DataDaMemorizzare(const QString &testo) {
+    const QDate data = LeggiDataGiornoPrima(testo);
+    if (!data.isValid())
+        throw ErroreDatabase(
+            testo.trimmed().isEmpty()
+                ? QStringLiteral("Il campo data è vuoto.")
+                : QStringLiteral("Il valore \"%1\" del campo data non è una data.").arg(testo));
+    return data;
 }

@@ -1,0 +1,465 @@
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
+#include "support/RegistroTest.h"
+
+#include "app/qt/Form1.h"
+#include "archive/Estrazione.h"
+#include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
+#include "checking/qt/FinestreSpoglio.h"
+#include "checking/qt/Form16.h"
+#include "checking/qt/Form6.h"
+#include "checking/qt/Form7.h"
+#include "development/qt/Form2.h"
+#include "development/qt/Form20.h"
+#include "platform/MsgBox.h"
+#include "platform/TestoData.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/Gioco.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace std::chrono;
+
+namespace {
+void Muovi(QWidget *w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+// A hover button: the mouse over its label shows it, then a click.
+void Premi(QWidget *f, const char *etichetta, const char *pulsante) {
+    Muovi(Trova<QLabel>(f, QString::fromLatin1(etichetta)));
+    auto *b = Trova<QPushButton>(f, QString::fromLatin1(pulsante));
+    QVERIFY2(b->isVisible(), pulsante);
+    b->click();
+}
+QString Testo(QWidget *f, const QString &nome) {
+    if (auto *l = f->findChild<QLabel *>(nome)) return l->text();
+    return Trova<QLineEdit>(f, nome)->text();
+}
+// Draw k (from 1): numbers (k + i) % 90 + 1 by box.
+Estrazione Esempio(int k) {
+    Estrazione e;
+    e.data = year_month_day(2026y / 1 / k);
+    for (int i = 0; i < NumeriEstrazione; ++i)
+        e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((k + i) % 90 + 1);
+    return e;
+}
+// The 55 boxes: wheel w (1..11) holds the given numbers, every other box is empty.
+void ScriviEstrazione(Form6 *f, int w, const QStringList &numeri) {
+    for (int i = 0; i < 55; ++i)
+        Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))->clear();
+    for (int j = 0; j < numeri.size(); ++j)
+        Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(5 * (w - 1) + j))->setText(numeri[j]);
+}
+// CERCA, then wait for the sliced check to end.
+void Cerca(Form6 *f) {
+    Premi(f, "Label4", "Command1");
+    QTRY_VERIFY_WITH_TIMEOUT(!Trova<QProgressBar>(f, "ProgressBar1")->isVisible(), 60000);
+}
+// "Vedi colonne vincenti": the lines the list shows, then its OK.
+QStringList VediColonneVincenti(Form6 *f) {
+    QStringList linee;
+    PassiModali<Form7> p([&](Form7 *l) {
+        for (int i = 0; i < l->List1()->model()->rowCount(); ++i)
+            linee << l->List1()->model()->index(i, 0).data().toString();
+        Premi(l, "Label2", "Command1");
+    });
+    Premi(f, "Label5", "Command5");
+    if (!p.Completati()) QTest::qFail("the winning lines were not shown", __FILE__, __LINE__);
+    return linee;
+}
+QStringList Contatori(Form6 *f) {
+    QStringList c;
+    for (int i = 1; i <= 5; ++i)
+        c << Testo(f, QStringLiteral("punti%1").arg(i));
+    return c << Testo(f, "lblVincitaTotale");
+}
+} // namespace
+
+class TestForm6 : public QObject {
+    Q_OBJECT
+    Form1 *principale_ = nullptr;
+    QTemporaryDir cartella_;
+
+    // SPOGLIO on the main window; `passi` run inside the check window's modal loop, which is
+    // closed afterwards when they leave it open. True when they ran to their end.
+    bool Spoglio(const std::function<void(Form6 *)> &passi) {
+        PassiModali<Form6> p(passi);
+        Clicca(principale_, "Command6");
+        return p.Completati();
+    }
+    void Archivio(int quante) {
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Estrazioni")));
+        for (int k = 1; k <= quante; ++k)
+            ArchivioDb::AggiungiEstrazione(Esempio(k));
+    }
+    void Griglia(const QStringList &righe, int k) {
+        GrigliaColonne g;
+        for (const QString &r : righe)
+            g.AggiungiTesto(r.toStdString());
+        principale_->SostituisciGriglia(std::move(g));
+        Area().nNumeriColonna = k;
+    }
+    // Wheel option i (11: all), the classes, each at 1,00.
+    void Gioca(int opzione, std::initializer_list<int> classi) {
+        ImpostazioniGioco &g = Gioco();
+        g.ImpostaOpzione(opzione, true);
+        for (int c = 0; c < 5; ++c)
+            g.ImpostaClasse(c, false);
+        for (int c : classi) {
+            g.ImpostaClasse(c, true);
+            g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(c) + 4, true);
+        }
+    }
+
+    // The player's road up to the listed columns: the forecast on the board, SVILUPPA with
+    // the column size, VISUALIZZA; then the play settings through their window.
+    void SviluppaEElenca(std::initializer_list<int> pronostico, const QString &colonne, int ruota,
+                         std::initializer_list<const char *> caselle) {
+        for (int n : pronostico)
+            Clicca(principale_, QStringLiteral("Command1_%1").arg(n - 1));
+        {
+            PassiModali<Form20> sviluppo([&](Form20 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(colonne);
+                Clicca(f, "Command1");
+            });
+            Clicca(principale_, "Command3");
+            QVERIFY(sviluppo.Completati());
+        }
+        Clicca(principale_, "Command7");
+        PassiModali<Form2> gioco([&](Form2 *g) {
+            Clicca(g, QStringLiteral("Option1_%1").arg(ruota));
+            for (const char *c : caselle)
+                Clicca(g, QString::fromLatin1(c));
+            Premi(g, "Label1", "Command1");
+            QVERIFY(!g->isVisible());
+        });
+        Clicca(principale_, "Command2");
+        QVERIFY(gioco.Completati());
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.path());
+    }
+    void init() {
+        AzzeraProgramma();
+        QFile::remove(ArchivioDb::NomeFile());
+        principale_ = Finestre::Prendi<Form1>(); // opens a new, empty archive
+        principale_->Timer6()->stop();
+        Archivio(3);
+    }
+    void cleanup() { AzzeraProgramma(); }
+
+    void cercaSenzaColonne() {
+        Finestre::Prendi<Form7>()->ImpostaLista([] {
+            ColonneVincenti l;
+            l.AggiungiColonna(0, "x");
+            l.Aggiungi(0, 1, 1, 1);
+            return l;
+        }());
+        QVERIFY(Spoglio([](Form6 *f) { Premi(f, "Label4", "Command1"); }));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Visualizzare le giocate per effettuare lo spoglio."));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Informazione);
+        QVERIFY(!Finestre::Caricata<Form6>());
+        QCOMPARE(Finestre::Prendi<Form7>()->List1()->model()->rowCount(), 0);
+    }
+
+    // Counters " 0" until raised, the bar only while the check runs, the focus in Text1(0).
+    void contatoriEBarra() {
+        Griglia({QStringLiteral(" 3 17 45 60 88")}, 5);
+        Gioca(0, {0, 1});
+        QStringList prima, dopo;
+        bool barraPrima = true, barraDurante = false, focus = false;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            prima = Contatori(f);
+            barraPrima = Trova<QProgressBar>(f, "ProgressBar1")->isVisible();
+            ScriviEstrazione(f, 1, {"3", "17", "1", "2", "4"});
+            Premi(f, "Label4", "Command1");
+            barraDurante = Trova<QProgressBar>(f, "ProgressBar1")->isVisible();
+            focus = f->focusWidget() == Trova<QLineEdit>(f, "Text1_0");
+            QTRY_VERIFY(!Trova<QProgressBar>(f, "ProgressBar1")->isVisible());
+            dopo = Contatori(f);
+        }));
+        QCOMPARE(prima, QStringList({" 0", " 0", " 0", " 0", " 0", "0"}));
+        QVERIFY(!barraPrima);
+        QVERIFY(barraDurante);
+        QVERIFY(focus);
+        // Estratto 2 x 2.25 + Ambo 1 x 25 = 29.50, less 8 %.
+        QCOMPARE(dopo, QStringList({"2", "1", " 0", " 0", " 0", "27,14"}));
+    }
+
+    // 200,000 rows: the check runs in slices, the bar moves and events are served meanwhile.
+    void controlloAFette() {
+        GrigliaColonne g;
+        const std::uint8_t n[5] = {1, 2, 3, 4, 5};
+        for (int r = 0; r < 200'000; ++r)
+            g.AggiungiNumeri(n, 5);
+        principale_->SostituisciGriglia(std::move(g));
+        Area().nNumeriColonna = 5;
+        Gioca(0, {0});
+        int valoreIntermedio = 0;
+        QString punti;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            ScriviEstrazione(f, 1, {"1", "80", "81", "82", "83"});
+            auto *barra = Trova<QProgressBar>(f, "ProgressBar1");
+            Premi(f, "Label4", "Command1");
+            QTRY_VERIFY_WITH_TIMEOUT(barra->value() > 0 || !barra->isVisible(), 60000);
+            if (barra->isVisible()) valoreIntermedio = barra->value();
+            QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 60000);
+            punti = Testo(f, "punti1");
+        }));
+        QVERIFY(valoreIntermedio > 0 && valoreIntermedio < 200'000);
+        QCOMPARE(punti, QStringLiteral("200000"));
+        QCOMPARE(Finestre::Prendi<Form7>()->List1()->model()->rowCount(), 200'000);
+    }
+
+    void comparsa_data() {
+        QTest::addColumn<QString>("sopra");
+        QTest::addColumn<QStringList>("visibili");
+        const QStringList tutti{"Command1", "Command2", "Command5", "Command3", "Command4"};
+        QTest::newRow("CERCA") << "Label4" << QStringList{"Command1", "Command3", "Command4"};
+        QTest::newRow("Vedi") << "Label5" << QStringList{"Command5", "Command3", "Command4"};
+        QTest::newRow("ESCI") << "Label6" << QStringList{"Command2", "Command3", "Command4"};
+        QTest::newRow("resetta") << "Label8" << tutti;
+        QTest::newRow("memorizza") << "Label13" << tutti;
+        QTest::newRow("finestra") << "Form6" << QStringList{};
+        QTest::newRow("ESTRAZIONI") << "Frame1" << QStringList{"Command3", "Command4"};
+        QTest::newRow("VINCITE") << "Frame2" << QStringList{"Command3"};
+        QTest::newRow("sopra resetta")
+            << "Command3" << QStringList{"Command1", "Command2", "Command5", "Command3"};
+        QTest::newRow("sopra memorizza") << "Command4" << tutti;
+    }
+    void comparsa() {
+        QFETCH(QString, sopra);
+        QFETCH(QStringList, visibili);
+        QStringList visti;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            for (const char *n : {"Command1", "Command2", "Command5", "Command3", "Command4"})
+                Trova<QPushButton>(f, QString::fromLatin1(n))->show();
+            Muovi(sopra == QStringLiteral("Form6") ? f : Trova<QWidget>(f, sopra));
+            for (const char *n : {"Command1", "Command2", "Command5", "Command3", "Command4"})
+                if (Trova<QPushButton>(f, QString::fromLatin1(n))->isVisible())
+                    visti << QString::fromLatin1(n);
+        }));
+        QCOMPARE(visti, visibili);
+    }
+
+    // The first showing of a run is on the newest draw; ESCI keeps the place; after an
+    // unload (also of a window never shown) the next showing starts on the oldest draw.
+    void inizializzazioneUnaVolta() {
+        QString data, casella;
+        auto leggi = [&](Form6 *f) {
+            data = Testo(f, "Label23");
+            casella = Testo(f, "Text1_0");
+        };
+        QVERIFY(Spoglio([&](Form6 *f) {
+            leggi(f);
+            Trova<QToolButton>(f, "Precedente")->click();
+            Premi(f, "Label6", "Command2"); // not the newest draw: no question
+        }));
+        QCOMPARE(data, QStringLiteral("03/01/2026"));
+        QCOMPARE(casella, QStringLiteral("4"));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(Spoglio(leggi));
+        QCOMPARE(data, QStringLiteral("02/01/2026"));
+        ScaricaSpoglio();
+        QVERIFY(Spoglio(leggi));
+        QCOMPARE(data, QStringLiteral("01/01/2026"));
+
+        AzzeraProgramma(); // a new run
+        principale_ = Finestre::Prendi<Form1>();
+        principale_->Timer6()->stop();
+        ScaricaSpoglio(); // a window never shown, as the archive's MEMORIZZA does
+        ArchivioDb::AggiungiEstrazione(Esempio(4));
+        QVERIFY(Spoglio([&](Form6 *f) {
+            leggi(f);
+            Trova<QToolButton>(f, "Ultimo")->click();
+            casella = Testo(f, "Text1_0");
+        }));
+        QCOMPARE(data, QStringLiteral("01/01/2026"));
+        QCOMPARE(casella, QStringLiteral("5")); // the new draw is in the record set
+    }
+
+    // resetta, typed draw, memorizza: stored with the panel's date; moves ignored until the
+    // window is activated again; a second draw of that date is refused.
+    void memorizza() {
+        QStringList dopoSpostamento, dopoAttivazione;
+        QString data;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label8", "Command3");
+            data = Testo(f, "Label23");
+            for (int i = 0; i < 55; ++i)
+                Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(i))
+                    ->setText(QString::number(i % 90 + 1));
+            Premi(f, "Label13", "Command4");
+            QVERIFY(f->InsertNew());
+            Trova<QToolButton>(f, "Primo")->click();
+            dopoSpostamento << Testo(f, "Text1_0") << Testo(f, "Label23");
+            Premi(f, "Label13", "Command4"); // the same date again
+            VediColonneVincenti(f);
+            QVERIFY(!f->InsertNew());
+            Trova<QToolButton>(f, "Successivo")->click();
+            dopoAttivazione << Testo(f, "Text1_0") << Testo(f, "Label23");
+        }));
+        QCOMPARE(data, TestoDataBreve(QDate::currentDate()));
+        QCOMPARE(dopoSpostamento, QStringList({"1", data}));
+        QCOMPARE(dopoAttivazione, QStringList({"3", "02/01/2026"}));
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("L'estrazione è stata memorizzata con successo."));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINESTRA INFORMATIVA"));
+        QCOMPARE(MsgBox::Mostrati()[1].titolo, QStringLiteral("ATTENZIONE"));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(4));
+        const Estrazione e = *ArchivioDb::UltimaEstrazione();
+        const QDate oggi = QDate::currentDate();
+        QVERIFY(e.data == year_month_day(year(oggi.year()), month(unsigned(oggi.month())),
+                                         day(unsigned(oggi.day()))));
+        QCOMPARE(int(e.numeri[54]), 55);
+    }
+
+    void memorizzaConCasellaVuota() {
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label8", "Command3");
+            ScriviEstrazione(f, 1, {"1", "2", "3", "4", "5"});
+            Premi(f, "Label13", "Command4");
+        }));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QVERIFY(MsgBox::Mostrati()[0].testo.startsWith(
+            QStringLiteral("Si è verificato l'errore seguente: ")));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(3));
+    }
+
+    // Develop, list, SPOGLIO, type a draw, CERCA, the winning lines, ESCI with Yes, then the
+    // tally shows the outcome.
+    void daCapoAFine() {
+        SviluppaEElenca({3, 17, 45, 60, 88, 90}, QStringLiteral("CINQUINE"), 0,
+                        {"Check0", "Check1", "chkAmbo_56", "chkAmbo_4"});
+        QCOMPARE(principale_->RigheGriglia(), qint64(6));
+        QStringList contatori, linee;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label8", "Command3");
+            ScriviEstrazione(f, 1, {"3", "17", "45", "60", "1"});
+            Cerca(f);
+            contatori = Contatori(f);
+            linee = VediColonneVincenti(f);
+            Premi(f, "Label6", "Command2");
+        }));
+        // Two columns hold four drawn numbers, four hold three: 20 estratti, 24 ambi;
+        // 20 x 2.25 + 24 x 25 = 645.00, less 8 %.
+        QCOMPARE(contatori, QStringList({"20", "24", " 0", " 0", " 0", "593,40"}));
+        QCOMPARE(linee.size(), 44);
+        QCOMPARE(linee.first(),
+                 QStringLiteral("AMBO   su Bari  SCHEDINA: 1.         3  17 45 60 88"));
+        QCOMPARE(linee.last(),
+                 QStringLiteral("ESTRATTO   su Bari  SCHEDINA: 6.         17 45 60 88 90"));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
+
+        QStringList totale;
+        PassiModali<Form16> vincite([&](Form16 *f) {
+            for (const char *n : {"Text1", "Text2", "Text3", "text4", "Text5", "MaskEdBox1",
+                                  "MaskEdBox2", "MaskEdBox3"})
+                totale << Testo(f, QString::fromLatin1(n));
+            Premi(f, "Label10", "Command1");
+        });
+        Trova<QAction>(principale_, "Vincite")->trigger();
+        QVERIFY(vincite.Completati());
+        QCOMPARE(totale, QStringList({"0", "0", "0", "24", "20", "593,4", "12", "581,4"}));
+    }
+
+    // The same road on the real archive, the draw chosen with the navigator: the draw of
+    // 20/08/2026 (Bari 63 19 27 70 86) against the CINQUINE of 1 19 27 63 70 86.
+    void archivioReale() {
+        const QString csv = QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv");
+        if (!QFile::exists(csv)) QSKIP("../shared/data/estrazioni.csv is not available");
+        // A first start on that file: the archive is created filled with its draws.
+        ArchivioDb::Chiudi();
+        QVERIFY(QFile::remove(ArchivioDb::NomeFile()));
+        ImpostaEstrazioniInizialiPerTest(csv);
+        const bool aperto = ApriArchivioAllAvvio(nullptr);
+        ImpostaEstrazioniInizialiPerTest(QString());
+        QVERIFY(aperto);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(7247));
+        SviluppaEElenca({63, 19, 27, 70, 86, 1}, QStringLiteral("CINQUINE"), 0,
+                        {"Check3", "Check4", "chkAmbo_30", "chkAmbo_43"});
+        QStringList contatori, linee;
+        QString primaData, data;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            primaData = Testo(f, "Label23");
+            Trova<QToolButton>(f, "Precedente")->click();
+            data = Testo(f, "Label23");
+            Cerca(f);
+            contatori = Contatori(f);
+            linee = VediColonneVincenti(f);
+            Premi(f, "Label6", "Command2"); // not the newest draw: nothing is asked
+        }));
+        QCOMPARE(primaData, QStringLiteral("21/08/2026"));
+        QCOMPARE(data, QStringLiteral("20/08/2026"));
+        // Column 6 holds the cinquina (1 cinquina, 5 quaterne), columns 1..5 one quaterna
+        // each: 6,000,000 + 10 x 24,000 = 6,240,000, less 8 %.
+        QCOMPARE(contatori, QStringList({" 0", " 0", " 0", "10", "1", "5.740.800,00"}));
+        QCOMPARE(linee.size(), 11);
+        QCOMPARE(linee[0],
+                 QStringLiteral("CINQUINA   su Bari  SCHEDINA: 6.         19 27 63 70 86"));
+        QCOMPARE(linee[1],
+                 QStringLiteral("QUATERNA   su Bari  SCHEDINA: 1.         1  19 27 63 70"));
+        QCOMPARE(linee[10],
+                 QStringLiteral("QUATERNA   su Bari  SCHEDINA: 6.         19 27 63 70 86"));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+    }
+
+    // ESCI on the newest draw asks; a failing store is reported, nothing is stored and the
+    // window stays open.
+    void esciConErrore() {
+        Griglia({QStringLiteral(" 3 17 45")}, 3);
+        Area().curCostoColonna = Valuta::DaDecimillesimi(10'000);
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Vincite")));
+        bool aperta = false;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Premi(f, "Label6", "Command2");
+            aperta = f->isVisible();
+        }));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Vincite (id) VALUES (1)")));
+        QVERIFY(aperta);
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Si vuole memorizzare l'esito del sistema?"));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
+        QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
+        QVERIFY(MsgBox::Mostrati()[1].testo.endsWith(
+            QStringLiteral("\r\nProvare a reinstallare il software.")));
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+    }
+};
+BRENNAR_TEST(TestForm6);
+#include "TestForm6.moc"

@@ -1,0 +1,35 @@
+#pragma once
+// The statistics windows' tests: the main window over an archive holding the six draws of
+// ArchivioPiccolo, dated 1..6 January 2026. Each class calls PreparaAmbienteFinestre once,
+// AzzeraProgramma in init() and cleanup(), and ApriStatistiche() in init().
+#include "EstrazioniProva.h"
+#include "app/qt/Form1.h"
+#include "archive/qt/ArchivioDb.h"
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
+#include "workspace/qt/Finestre.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+// The main window, loaded; the archive it opens gets the six draws when it has none.
+inline Form1 *ApriStatistiche() {
+    Form1 *f = Finestre::Prendi<Form1>();
+    if (ArchivioDb::NumeroEstrazioni() == 0) {
+        unsigned giorno = 1;
+        for (Estrazione e : ArchivioPiccolo()) {
+            e.data = std::chrono::year_month_day(std::chrono::year(2026), std::chrono::January,
+                                                 std::chrono::day(giorno++));
+            ArchivioDb::AggiungiEstrazione(e);
+        }
+    }
+    return f;
+}
+
+// The mouse moving over a control, as the hover buttons watch it.
+inline void Muovi(QWidget *w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
