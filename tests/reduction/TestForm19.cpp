@@ -54,7 +54,7 @@ QString Testo(std::initializer_list<int> numeri) {
     return t;
 }
 
-QStringList RigheGriglia(Form1 *f) {
+QStringList ElencoGriglia(Form1 *f) {
     QStringList r;
     for (qint64 i = 1; i <= f->RigheGriglia(); ++i)
         r << f->TestoRiga(i);
@@ -201,7 +201,7 @@ class TestForm19 : public QObject {
             QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 20"));
             QCOMPARE(principale_->Pannello(2), QString("RIDOTTE: 0"));
             QCOMPARE(principale_->Pannello(3), QString("COSTO SISTEMA €: 0"));
-            QCOMPARE(RigheGriglia(principale_), QStringList{Testo({1, 2, 3, 4})});
+            QCOMPARE(ElencoGriglia(principale_), QStringList{Testo({1, 2, 3, 4})});
             QVERIFY(!principale_->centralWidget()->isEnabled());
             // Keys other than ESC change nothing.
             QTest::keyClick(Trova<QLineEdit>(p, "Text3"), Qt::Key_A);
@@ -211,7 +211,7 @@ class TestForm19 : public QObject {
         QVERIFY(SviluppoRidotto([](Form19 *f) { Avvia(f, "QUARTINE", "Ambo"); }));
         QVERIFY(controllato);
         QVERIFY(tick > 10);
-        QCOMPARE(RigheGriglia(principale_),
+        QCOMPARE(ElencoGriglia(principale_),
                  (QStringList{Testo({1, 2, 3, 4}), Testo({1, 2, 5, 6}), Testo({3, 4, 5, 6})}));
         QCOMPARE(a.aGiocate.Righe(), std::int64_t(3));
         QCOMPARE(principale_->ListaCol(), QString("3"));
@@ -262,7 +262,7 @@ class TestForm19 : public QObject {
         bool premuto = false;
         RiduzioneSpecialePerTest::ImpostaDopoTick([&](int t) {
             if (t != tickEsc) return;
-            primaDiEsc = RigheGriglia(principale_);
+            primaDiEsc = ElencoGriglia(principale_);
             QTest::keyClick(Trova<QLineEdit>(Finestre::Prendi<Form4>(), "Text3"), Qt::Key_Escape);
             QCOMPARE(principale_->Timer4()->isActive(), !annulla);
             premuto = true;
@@ -274,13 +274,13 @@ class TestForm19 : public QObject {
         QVERIFY(!principale_->Timer4()->isActive());
         QVERIFY(!Finestre::Caricata<Form4>());
         if (!annulla) {
-            QCOMPARE(RigheGriglia(principale_), Otto);
+            QCOMPARE(ElencoGriglia(principale_), Otto);
             QCOMPARE(principale_->Pannello(2), QString("RIDOTTE: 6"));
             QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 70"));
             return;
         }
         // The grid keeps the columns finished before ESC, aGiocate the same ones.
-        const QStringList righe = RigheGriglia(principale_);
+        const QStringList righe = ElencoGriglia(principale_);
         QCOMPARE(righe, primaDiEsc);
         QVERIFY(righe.size() >= 2 && righe.size() < Otto.size());
         QCOMPARE(righe, Otto.mid(0, righe.size()));
@@ -365,14 +365,14 @@ class TestForm19 : public QObject {
         Pronostico(6);
         Area().nDistanzaMinUnita = 20;
         QVERIFY(SviluppoRidotto([](Form19 *f) { Avvia(f, "QUARTINE", "Ambo"); }));
-        QCOMPARE(RigheGriglia(principale_), QStringList{Testo({1, 2, 3, 4})});
+        QCOMPARE(ElencoGriglia(principale_), QStringList{Testo({1, 2, 3, 4})});
         QCOMPARE(principale_->Pannello(2), QString("RIDOTTE: 1"));
         QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 0"));
 
         Area().nDistanzaMinUnita = 0;
         Pronostico(12);
         QVERIFY(SviluppoRidotto([](Form19 *f) { Avvia(f, "CINQUINE", "Terno"); }));
-        const QStringList righe = RigheGriglia(principale_);
+        const QStringList righe = ElencoGriglia(principale_);
         QVERIFY(righe.contains(Testo({1, 6, 7, 11, 12})));
         QCOMPARE(righe.last(), Testo({1, 2, 7, 10, 12}));
         QCOMPARE(principale_->Pannello(2), QStringLiteral("RIDOTTE: %1").arg(righe.size()));
