@@ -26,7 +26,7 @@ Prova &PerTest() {
     return p;
 }
 
-// The Part of the tick that the original did in one slice: 99 examinations.
+// A tick runs slices of 99 examinations until about 30 ms of work have passed.
 constexpr std::int64_t EsamiPerPasso = 99;
 constexpr auto DurataTick = std::chrono::milliseconds(30);
 
