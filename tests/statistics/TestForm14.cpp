@@ -126,8 +126,8 @@ class TestForm14 : public QObject {
         QCOMPARE(Abilitati(f), QString("11110000"));
         QVERIFY(Trova<QPushButton>(f, "Command1")->isHidden());
         QVERIFY(Trova<QPushButton>(f, "Command2")->isHidden());
-        // No dream book in this build.
-        QVERIFY(!Trova<QPushButton>(f, "Command3")->isEnabled());
+        // The dream book is built in.
+        QVERIFY(Trova<QPushButton>(f, "Command3")->isEnabled());
     }
 
     // Hover buttons; Esc does not close the window, ANNULLA does and changes nothing.

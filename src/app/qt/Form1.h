@@ -59,7 +59,7 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     void SvuotaTabellone() override;
     const Tabellone &TabelloneNumeri() const { return tabellone_; }
     // The forecast (aPronostico, nPronostico) from the board.
-    void RicostruisciPronostico();
+    void RicostruisciPronostico() override;
     // The count label Label2. A change of its value unloads the fixed-numbers window.
     void ImpostaLabel2(int n) override;
     int Label2() const override { return label2_; }

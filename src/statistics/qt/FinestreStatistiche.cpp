@@ -32,8 +32,3 @@ void SuggerisciPronostico(QWidget *genitore) {
     MostraSuggerimento(genitore);
     Finestre::Scarica<Form13>();
 }
-
-bool SmorfiaDisponibile() {
-    return false;
-}
-void MostraSmorfia(QWidget *) {}

@@ -53,6 +53,8 @@ class FinestraPrincipale {
     virtual bool NumeroScelto(int numero) const = 0;
     virtual void ImpostaNumeroScelto(int numero, bool scelto) = 0;
     virtual void SvuotaTabellone() = 0;
+    // The forecast (aPronostico, nPronostico) from the board.
+    virtual void RicostruisciPronostico() = 0;
 
     // A system without a name: the caption "BRENNAR 2.0 -  sistema senza nome".
     virtual void ImpostaTitoloSenzaNome() = 0;
