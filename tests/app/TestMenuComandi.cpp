@@ -202,7 +202,7 @@ class TestMenuComandi : public QObject {
             << "Attenzione" << critico << "";
         QTest::newRow("Sviluppo ridotto, 3 numeri")
             << "SviluppoRidotto" << 0ll << 0ll << 0 << 3 << ""
-            << "" << 0 << "";
+            << "" << 0 << "Form19";
     }
     void guardie() {
         QFETCH(QString, comando);

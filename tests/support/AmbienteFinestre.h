@@ -24,6 +24,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
+#include "reduction/qt/EsecuzioneRiduzioneSpeciale.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/Gioco.h"
@@ -66,6 +67,7 @@ inline void AzzeraProgramma() {
     Percentuali() = RisultatiPercentuali{};
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
+    RiduzioneSpecialePerTest::Azzera();
     Form6::AzzeraInizializzazionePerTest();
     ControlloVersione::DelProgramma() = ControlloVersione();
     frmWait2::OsservatorePerTest() = {};

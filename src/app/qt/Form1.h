@@ -78,7 +78,7 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     void SostituisciGriglia(GrigliaColonne righe) override;
     // Appends a row, its text unchanged; false when memory runs out.
     bool AggiungiRigaGriglia(const QString &testo);
-    bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni);
+    bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) override;
     // Sets the row-count label; the cost panel always follows the grid's rows.
     void ImpostaListaCol(qint64 n) override;
     QString ListaCol() const override;

@@ -64,10 +64,8 @@ void EseguiRiduzione() {
 }
 
 bool RiduzioneParticolareDisponibile() {
-    return false;
+    return true;
 }
-
-void MostraRiduzioneParticolare(QWidget *) {}
 
 int OpzioneRiduzioneSelezionata() {
     return Finestre::Prendi<Form5>()->OpzioneSelezionata();

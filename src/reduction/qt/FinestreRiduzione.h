@@ -1,7 +1,6 @@
 #pragma once
 // The reductions as the main window launches them. The settings window Form5 also records the
-// guarantee class of an opened system. The special reduction Form19 comes later, and until
-// then its launcher reports it unavailable.
+// guarantee class of an opened system.
 class QWidget;
 
 // "RIDUCI" and the four guarantee items.

@@ -33,6 +33,8 @@ class FinestraPrincipale {
     virtual const GrigliaColonne &Griglia() const = 0;
     virtual void SvuotaGriglia() = 0;
     virtual void SostituisciGriglia(GrigliaColonne righe) = 0;
+    // Appends a row of numbers in the column text; false when memory runs out.
+    virtual bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) = 0;
     // The row-count label; setting it rewrites the cost panel from the grid's rows.
     virtual void ImpostaListaCol(qint64 n) = 0;
     virtual QString ListaCol() const = 0;
