@@ -13,10 +13,12 @@ std::int64_t GeneraEsitiSemplice(const std::uint8_t *pronostico, int n, int m,
     std::array<std::uint8_t, 10> colonna{};
     for (;;) {
         for (int p = 1; p <= m; ++p)
-            colonna[static_cast<std::size_t>(p - 1)] = pronostico[indice[static_cast<std::size_t>(p)]];
+            colonna[static_cast<std::size_t>(p - 1)] =
+                pronostico[indice[static_cast<std::size_t>(p)]];
         bool accettato = true;
         for (int p = 1; p < m; ++p)
-            if (colonna[static_cast<std::size_t>(p)] - colonna[static_cast<std::size_t>(p - 1)] - 1 <
+            if (colonna[static_cast<std::size_t>(p)] - colonna[static_cast<std::size_t>(p - 1)] -
+                    1 <
                 regole.distanza)
                 accettato = false;
         if (regole.nFisse > 0) {

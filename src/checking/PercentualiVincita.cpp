@@ -43,19 +43,6 @@ std::vector<int> CoppieFisse(const std::uint8_t *pronostico, int n, const Regole
 }
 } // namespace
 
-void ConteggiPassata::Registra(int migliore, std::int64_t quante) {
-    if (migliore < 2) {
-        for (int c = 2; c <= 5; ++c)
-            aMinimi[static_cast<std::size_t>(c)] = 0;
-        return;
-    }
-    const auto b = static_cast<std::size_t>(migliore);
-    ++aContaVincite[b];
-    for (std::size_t c = b + 1; c <= 5; ++c)
-        aMinimi[c] = 0;
-    aMinimi[b] = std::min(aMinimi[b], quante);
-}
-
 std::int64_t ContaEsiti(const std::uint8_t *pronostico, int n, int m, const RegoleEsiti &regole) {
     if (m < 2 || m > n) return 0;
     const std::vector<int> succ = Successivi(pronostico, n, regole.distanza);
@@ -102,16 +89,15 @@ ValutatorePercentuali::ValutatorePercentuali(const TabellaColonne &aGiocate, std
         auto &g = g_[static_cast<std::size_t>(j)];
         g.assign(static_cast<std::size_t>(n_) + 2, 0);
         for (int a = 1; a <= n_; ++a)
-            g[static_cast<std::size_t>(a) + 1] = g[static_cast<std::size_t>(a)] + Binomiale(n_ - a, j);
+            g[static_cast<std::size_t>(a) + 1] =
+                g[static_cast<std::size_t>(a)] + Binomiale(n_ - a, j);
     }
-    for (int j = 0; j <= 5; ++j)
-        for (int b = 0; b <= 5; ++b)
-            binomiale_[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] = Binomiale(j, b);
     giocate_.VisitaTratti(1, righe_, std::numeric_limits<std::int64_t>::max(),
                           [&](const std::uint8_t *r, std::int64_t, std::int64_t quante) {
                               const auto passo = static_cast<std::size_t>(giocate_.Posizioni());
                               for (std::int64_t i = 0; i < quante; ++i) {
-                                  const std::uint8_t *riga = r + static_cast<std::size_t>(i) * passo;
+                                  const std::uint8_t *riga =
+                                      r + static_cast<std::size_t>(i) * passo;
                                   if (!RigaSporca(riga)) continue;
                                   sporche_.insert(sporche_.end(), riga, riga + k_);
                                   ++nSporche_;
@@ -169,7 +155,8 @@ void ValutatorePercentuali::CaricaRiga(std::int64_t riga) {
     std::array<std::uint8_t, 10> indici{};
     int c = 0;
     for (int p = 0; p < k_; ++p)
-        if (const std::uint8_t i = indice_[numeri[p]]; i != 0) indici[static_cast<std::size_t>(c++)] = i;
+        if (const std::uint8_t i = indice_[numeri[p]]; i != 0)
+            indici[static_cast<std::size_t>(c++)] = i;
     std::sort(indici.begin(), indici.begin() + c);
     Inserisci(indici.data(), c);
 }
@@ -182,7 +169,8 @@ void ValutatorePercentuali::Inserisci(const std::uint8_t *indici, int c) {
             posizioni[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(q + 1);
         do {
             for (int q = 0; q < b; ++q)
-                sotto[static_cast<std::size_t>(q)] = indici[posizioni[static_cast<std::size_t>(q)] - 1];
+                sotto[static_cast<std::size_t>(q)] =
+                    indici[posizioni[static_cast<std::size_t>(q)] - 1];
             const auto r = static_cast<std::size_t>(Rango(sotto.data(), b));
             if (b < m_)
                 ++tabelle_[static_cast<std::size_t>(b)][r];
@@ -195,7 +183,9 @@ void ValutatorePercentuali::Inserisci(const std::uint8_t *indici, int c) {
 bool ValutatorePercentuali::ProssimoPrefisso(int p) {
     // Positions 1..m-1 move as an odometer; position m only receives its first index, from
     // which the outcomes of the prefix run to n.
+    int basso = p;
     while (p >= 1) {
+        basso = std::min(basso, p);
         auto &ip = idx_[static_cast<std::size_t>(p)];
         ++ip;
         if (ip > n_ - (m_ - p)) {
@@ -204,11 +194,15 @@ bool ValutatorePercentuali::ProssimoPrefisso(int p) {
         }
         int q = p;
         while (q < m_) {
-            const int prossimo = successivo_[static_cast<std::size_t>(idx_[static_cast<std::size_t>(q)])];
+            const int prossimo =
+                successivo_[static_cast<std::size_t>(idx_[static_cast<std::size_t>(q)])];
             if (prossimo > n_ - (m_ - q - 1)) break;
             idx_[static_cast<std::size_t>(++q)] = prossimo;
         }
-        if (q == m_) return true;
+        if (q == m_) {
+            cambiato_ = basso;
+            return true;
+        }
         // The next position cannot follow position q, nor any later value of it.
         p = q - 1;
     }
@@ -229,30 +223,37 @@ void ValutatorePercentuali::PreparaPrefisso() {
         for (int p = 0; p < lunghezza; ++p)
             presente_[pronostico_[prefisso[static_cast<std::size_t>(p)]]] = 1;
     }
-    // The subsets of the prefix by bit mask, their elements ascending.
+    // The subsets of the prefix by bit mask, their elements ascending. Only those that hold a
+    // position that moved are ranked again.
     costante_.fill(0);
     nCorse_.fill(0);
     std::array<std::uint8_t, 6> sotto{};
+    const unsigned daRifare = 1u << (cambiato_ - 1);
     for (unsigned maschera = 1; maschera < (1u << lunghezza); ++maschera) {
         int s = 0;
         for (int p = 0; p < lunghezza; ++p)
-            if (maschera & (1u << p)) sotto[static_cast<std::size_t>(s++)] = prefisso[static_cast<std::size_t>(p)];
-        if (s >= 2 && s < m_) {
-            const auto &t = tabelle_[static_cast<std::size_t>(s)];
-            costante_[static_cast<std::size_t>(s)] += t[static_cast<std::size_t>(Rango(sotto.data(), s))];
-        }
-        // T + {x}: a run of consecutive ranks as x goes up, from x = last of T + 1.
+            if (maschera & (1u << p))
+                sotto[static_cast<std::size_t>(s++)] = prefisso[static_cast<std::size_t>(p)];
         const int b = s + 1;
-        if (b >= 2 && b <= m_) {
-            const int ultimo = sotto[static_cast<std::size_t>(s - 1)];
-            sotto[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(ultimo + 1);
-            const std::int64_t base = Rango(sotto.data(), b) - (ultimo + 1);
-            if (b == m_) {
-                baseTenute_ = base;
-            } else {
-                auto &n = nCorse_[static_cast<std::size_t>(b)];
-                corse_[static_cast<std::size_t>(b)][static_cast<std::size_t>(n++)] = base;
+        if (maschera >= daRifare) {
+            if (s >= 2 && s < m_)
+                valoreMaschera_[maschera] =
+                    tabelle_[static_cast<std::size_t>(s)]
+                            [static_cast<std::size_t>(Rango(sotto.data(), s))];
+            // T + {x}: a run of consecutive ranks as x goes up, from x = last of T + 1.
+            if (b >= 2 && b <= m_) {
+                const int ultimo = sotto[static_cast<std::size_t>(s - 1)];
+                sotto[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(ultimo + 1);
+                baseMaschera_[maschera] = Rango(sotto.data(), b) - (ultimo + 1);
             }
+        }
+        if (s >= 2 && s < m_) costante_[static_cast<std::size_t>(s)] += valoreMaschera_[maschera];
+        if (b == m_) {
+            baseTenute_ = baseMaschera_[maschera];
+        } else if (b >= 2 && b < m_) {
+            auto &n = nCorse_[static_cast<std::size_t>(b)];
+            corse_[static_cast<std::size_t>(b)][static_cast<std::size_t>(n++)] =
+                baseMaschera_[maschera];
         }
     }
 }
@@ -264,7 +265,8 @@ void ValutatorePercentuali::ScansioneSemplice(int &migliore, std::int64_t &quant
     giocate_.VisitaTratti(1, righe_, std::numeric_limits<std::int64_t>::max(),
                           [&](const std::uint8_t *r, std::int64_t, std::int64_t n) {
                               for (std::int64_t i = 0; i < n; ++i) {
-                                  const std::uint8_t *riga = r + static_cast<std::size_t>(i) * passo;
+                                  const std::uint8_t *riga =
+                                      r + static_cast<std::size_t>(i) * passo;
                                   int colpi = 0;
                                   for (int p = 0; p < k_; ++p)
                                       colpi += presente_[riga[p]];
@@ -309,24 +311,60 @@ void ValutatorePercentuali::ValutaEsito(int x) {
         conteggi_.Registra(m_, 1);
         return;
     }
-    // No column holds the outcome: e[j] columns hold exactly j of its numbers, from
-    // S[b] = sum over columns of C(hits, b), the columns holding each b-subset summed.
-    std::array<std::int64_t, 6> e{};
-    for (int b = m_ - 1; b >= 2; --b) {
+    // No column holds the outcome: S[b] = sum over columns of C(hits, b), the columns holding
+    // each b-subset of it summed; the highest b with S[b] above 0 is the best class and S[b]
+    // its count (no column has more hits to add to it).
+    for (int b = m_ - 1; b >= 2 && migliore == 0; --b) {
         const auto bb = static_cast<std::size_t>(b);
         const std::uint32_t *t = tabelle_[bb].data();
-        std::int64_t s = costante_[bb];
+        std::int64_t v = costante_[bb];
         for (int r = 0; r < nCorse_[bb]; ++r)
-            s += t[corse_[bb][static_cast<std::size_t>(r)] + x];
-        for (int j = b + 1; j < m_; ++j)
-            s -= binomiale_[static_cast<std::size_t>(j)][bb] * e[static_cast<std::size_t>(j)];
-        e[bb] = s;
-        if (migliore == 0 && s > 0) {
+            v += t[corse_[bb][static_cast<std::size_t>(r)] + x];
+        if (v > 0) {
             migliore = b;
-            quante = s;
+            quante = v;
         }
     }
     conteggi_.Registra(migliore, quante);
+}
+
+void ValutatorePercentuali::ValutaIntervallo(int da, int a) {
+    // The sums S[b] for every x of the interval at once, run by run over consecutive ranks.
+    std::array<std::array<std::int64_t, 92>, 5> somme;
+    for (int b = 2; b < m_; ++b) {
+        const auto bb = static_cast<std::size_t>(b);
+        auto &s = somme[bb];
+        std::fill(s.begin() + da, s.begin() + a + 1, costante_[bb]);
+        const std::uint32_t *t = tabelle_[bb].data();
+        for (int r = 0; r < nCorse_[bb]; ++r) {
+            const std::uint32_t *corsa = t + (corse_[bb][static_cast<std::size_t>(r)] + da);
+            for (int x = da; x <= a; ++x)
+                s[static_cast<std::size_t>(x)] += corsa[x - da];
+        }
+    }
+    for (int x = da; x <= a; ++x) {
+        if (fissePrefisso_ + fisse_[static_cast<std::size_t>(x)] < nFisseRegola_) continue;
+        ++conteggi_.nEsitiValutati;
+        const auto bit = static_cast<std::uint64_t>(baseTenute_ + x);
+        if ((tenute_[bit >> 6] >> (bit & 63)) & 1) {
+            conteggi_.Registra(m_, 1);
+            continue;
+        }
+        // No column holds the outcome, so none has more than m - 1 hits, and S[b] counts the
+        // columns with exactly b hits as long as none has more: the best class is the highest b
+        // with S[b] above 0, its count S[b].
+        int migliore = 0;
+        std::int64_t quante = 0;
+        for (int b = m_ - 1; b >= 2; --b)
+            if (const std::int64_t v =
+                    somme[static_cast<std::size_t>(b)][static_cast<std::size_t>(x)];
+                v > 0) {
+                migliore = b;
+                quante = v;
+                break;
+            }
+        conteggi_.Registra(migliore, quante);
+    }
 }
 
 bool ValutatorePercentuali::Avanza(std::int64_t lavoro) {
@@ -349,8 +387,15 @@ bool ValutatorePercentuali::Avanza(std::int64_t lavoro) {
             prefisso_ = true;
             x_ = idx_[static_cast<std::size_t>(m_)];
         }
+        if (nSporche_ == 0) {
+            const int a = static_cast<int>(std::min<std::int64_t>(n_, x_ + lavoro - 1));
+            ValutaIntervallo(x_, a);
+            lavoro -= a - x_ + 1;
+            x_ = a + 1;
+        }
         for (; x_ <= n_ && lavoro > 0; ++x_, --lavoro)
-            if (fissePrefisso_ + fisse_[static_cast<std::size_t>(x_)] >= nFisseRegola_) ValutaEsito(x_);
+            if (fissePrefisso_ + fisse_[static_cast<std::size_t>(x_)] >= nFisseRegola_)
+                ValutaEsito(x_);
         if (x_ > n_) prefisso_ = false;
     }
     return fase_ == Fase::Finita;

@@ -41,7 +41,17 @@ struct ConteggiPassata {
 
     explicit ConteggiPassata(std::int64_t righe = 0) { aMinimi.fill(righe); }
     // One outcome of best class `migliore` (below 2: none) won by `quante` columns.
-    void Registra(int migliore, std::int64_t quante);
+    void Registra(int migliore, std::int64_t quante) {
+        if (migliore < 2) {
+            aMinimi[2] = aMinimi[3] = aMinimi[4] = aMinimi[5] = 0;
+            return;
+        }
+        const auto b = static_cast<std::size_t>(migliore);
+        ++aContaVincite[b];
+        for (std::size_t c = b + 1; c <= 5; ++c)
+            aMinimi[c] = 0;
+        if (quante < aMinimi[b]) aMinimi[b] = quante;
+    }
     bool operator==(const ConteggiPassata &) const = default;
 };
 
@@ -78,9 +88,11 @@ class ValutatorePercentuali {
     bool RigaSporca(const std::uint8_t *riga) const;
     void CaricaRiga(std::int64_t riga);
     void Inserisci(const std::uint8_t *indici, int c);
+    // Moves the prefix on from position p; cambiato_ is then the first position that moved.
     bool ProssimoPrefisso(int p);
     void PreparaPrefisso();
     void ValutaEsito(int x);
+    void ValutaIntervallo(int da, int a);
     void ScansioneSemplice(int &migliore, std::int64_t &quante) const;
     std::int64_t Rango(const std::uint8_t *a, int b) const;
 
@@ -91,11 +103,11 @@ class ValutatorePercentuali {
     int n_;
     RegoleEsiti regole_;
 
-    std::array<std::uint8_t, 256> indice_{};  // number -> forecast index (0: not in it)
+    std::array<std::uint8_t, 256> indice_{};   // number -> forecast index (0: not in it)
     std::array<std::uint8_t, 256> presente_{}; // number -> in the current outcome
-    std::vector<int> successivo_;             // index -> least next index the distance allows
-    std::vector<int> fisse_;                  // index -> matching fixed-number pairs
-    std::vector<std::uint8_t> sporche_;       // rows with a 0 or a repeated number, k each
+    std::vector<int> successivo_;              // index -> least next index the distance allows
+    std::vector<int> fisse_;                   // index -> matching fixed-number pairs
+    std::vector<std::uint8_t> sporche_;        // rows with a 0 or a repeated number, k each
     std::int64_t nSporche_ = 0;
     // G[j][a] = sum of C(n - v, j) for v = 1 .. a - 1: the lexicographic rank's terms.
     std::array<std::vector<std::int64_t>, 6> g_;
@@ -114,6 +126,11 @@ class ValutatorePercentuali {
     int x_ = 0;
     bool prefisso_ = false;
     bool primo_ = true;
+    int cambiato_ = 1;
+    // Per subset of the prefix (bit p - 1 for position p): its own entry in the table of its
+    // size, and the base of the run of its ranks with x added.
+    std::array<std::int64_t, MaxSottoinsiemi> valoreMaschera_{};
+    std::array<std::int64_t, MaxSottoinsiemi> baseMaschera_{};
     int nFisseRegola_ = 0;
     int fissePrefisso_ = 0;
     // Per b: the prefix's own b-subsets summed, and the runs of T + {x} for T of size b - 1.
@@ -121,5 +138,4 @@ class ValutatorePercentuali {
     std::array<std::array<std::int64_t, MaxSottoinsiemi>, 5> corse_{};
     std::array<int, 5> nCorse_{};
     std::int64_t baseTenute_ = 0;
-    std::array<std::array<std::int64_t, 6>, 6> binomiale_{};
 };

@@ -29,8 +29,7 @@ std::optional<std::string> TestoGaranzia(const ConteggiPassata &conteggi, int m)
     return std::nullopt;
 }
 
-void ChiudiPassata(RisultatiPercentuali &risultati, const ConteggiPassata &conteggi, int k,
-                   int m) {
+void ChiudiPassata(RisultatiPercentuali &risultati, const ConteggiPassata &conteggi, int k, int m) {
     const auto im = static_cast<std::size_t>(m);
     const auto &a = conteggi.aContaVincite;
     const std::int64_t e = conteggi.nEsitiValutati;

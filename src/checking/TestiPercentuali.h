@@ -18,5 +18,4 @@ std::string TestoPercentuale(std::int64_t vincenti, std::int64_t esiti);
 std::optional<std::string> TestoGaranzia(const ConteggiPassata &conteggi, int m);
 
 // Writes the cells of column m (classes up to k) and the guarantees from a finished pass.
-void ChiudiPassata(RisultatiPercentuali &risultati, const ConteggiPassata &conteggi, int k,
-                   int m);
+void ChiudiPassata(RisultatiPercentuali &risultati, const ConteggiPassata &conteggi, int k, int m);

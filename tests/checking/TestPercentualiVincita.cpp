@@ -51,8 +51,7 @@ ConteggiPassata PassataSemplice(const Sistema &s, int m, std::int64_t &esiti) {
 // The pass of size m by the evaluator, its work cut into pieces of the given sizes in turn.
 ConteggiPassata PassataVeloce(const Sistema &s, int m, std::int64_t &esiti,
                               const std::vector<std::int64_t> &pezzi = {1 << 30}) {
-    ValutatorePercentuali v(s.giocate, s.giocate.Righe(), s.k, s.pronostico.data(), s.n,
-                            s.regole);
+    ValutatorePercentuali v(s.giocate, s.giocate.Righe(), s.k, s.pronostico.data(), s.n, s.regole);
     v.IniziaPassata(m);
     esiti = v.EsitiPassata();
     for (std::size_t i = 0; !v.Avanza(pezzi[i % pezzi.size()]); ++i) {
@@ -268,9 +267,9 @@ class TestPercentualiVincita : public QObject {
                 std::vector<int> fonte = numeri;
                 std::shuffle(fonte.begin(), fonte.end(), caso);
                 for (int p = 0; p < k; ++p)
-                    riga.push_back(p < n && tra(0, 5) > 0 ? fonte[static_cast<std::size_t>(p)]
-                                                           : tutti[static_cast<std::size_t>(
-                                                                 n + tra(0, 89 - n))]);
+                    riga.push_back(p < n && tra(0, 5) > 0
+                                       ? fonte[static_cast<std::size_t>(p)]
+                                       : tutti[static_cast<std::size_t>(n + tra(0, 89 - n))]);
                 std::sort(riga.begin(), riga.end());
                 riga.erase(std::unique(riga.begin(), riga.end()), riga.end());
                 while (static_cast<int>(riga.size()) < k)
@@ -284,7 +283,8 @@ class TestPercentualiVincita : public QObject {
             if (tra(0, 3) == 0) {
                 s.regole.nFisse = tra(1, 2);
                 for (int f = 0; f < s.regole.nFisse; ++f)
-                    s.regole.fisse.push_back(static_cast<std::uint8_t>(numeri[static_cast<std::size_t>(tra(0, n - 1))]));
+                    s.regole.fisse.push_back(
+                        static_cast<std::uint8_t>(numeri[static_cast<std::size_t>(tra(0, n - 1))]));
             }
             for (int m = std::min(5, n); m >= 2; --m) {
                 std::int64_t eSemplice = 0, eVeloce = 0, eAPezzi = 0;
