@@ -1,7 +1,5 @@
 #include "FinestreSpoglio.h"
 
-#include "workspace/qt/Area.h"
-
 void ScaricaSpoglio() {}
 
 void SvuotaColonneVincenti() {}
@@ -11,23 +9,7 @@ bool SpoglioDisponibile() {
 }
 void MostraSpoglio(QWidget *) {}
 
-bool PercentualiDisponibili() {
-    return false;
-}
-void VisualizzaPercentuali(QWidget *) {}
-
-bool InformazioniDisponibili() {
-    return false;
-}
-void MostraInformazioni(QWidget *) {}
-
 bool VinciteDisponibili() {
     return false;
 }
 void MostraVincite(QWidget *) {}
-
-void ScaricaPercentuali() {
-    // What unloading the window does to the workspace.
-    Area().bPercentualiCalcolate = false;
-}
-void CaricaPercentuali() {}
