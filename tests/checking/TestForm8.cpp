@@ -152,7 +152,9 @@ class TestForm8 : public QObject {
         QCOMPARE(domanda.titolo, QString("ATTENZIONE"));
         QCOMPARE(domanda.pulsanti, MsgBox::Pulsanti::SiNoPredefinitoNo);
         QCOMPARE(domanda.icona, MsgBox::Icona::Nessuna);
-        QVERIFY(domanda.testo.startsWith("Il calcolo delle percentuali di vincita con 5 numeri"));
+        QCOMPARE(domanda.testo, QString("Il calcolo delle percentuali di vincita con 5 numeri "
+                                        "potrebbe richiedere molto tempo.\nProseguire "
+                                        "ugualmente?"));
     }
 
     void escSaltaLaDimensione() {

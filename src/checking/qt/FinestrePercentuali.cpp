@@ -70,7 +70,7 @@ void VisualizzaPercentuali(QWidget *genitore) {
     int m = 5;
     if (principale->Label2() > 35 &&
         MsgBox::Mostra(QStringLiteral("Il calcolo delle percentuali di vincita con 5 numeri "
-                                      "potrebbe richiedere molto tempo.\rProseguire ugualmente?"),
+                                      "potrebbe richiedere molto tempo.\nProseguire ugualmente?"),
                        QStringLiteral("ATTENZIONE"), MsgBox::Icona::Nessuna,
                        MsgBox::Pulsanti::SiNoPredefinitoNo, genitore) == MsgBox::Risposta::No)
         m = 4;
