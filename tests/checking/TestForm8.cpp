@@ -49,15 +49,15 @@ class TestForm8 : public QObject {
         for (int n : numeri)
             principale_->Command1_Click(n - 1);
     }
-    // SVILUPPA with the given column size, then VISUALIZZA.
-    bool SviluppaEElenca(const QString &voce) {
+    // SVILUPPA with the given column size, then VISUALIZZA unless told not to.
+    bool SviluppaEElenca(const QString &voce, bool elenca = true) {
         PassiModali<Form20> scelta([&](Form20 *f) {
             Trova<QComboBox>(f, "Combo1")->setCurrentText(voce);
             Clicca(f, "Command1");
         });
         Clicca(principale_, "Command3");
         if (!scelta.Completati()) return false;
-        principale_->VisualizzaGiocate();
+        if (elenca) principale_->VisualizzaGiocate();
         return true;
     }
     void Comando() { Trova<QAction>(principale_, "VisualizzaPercentuali")->trigger(); }
@@ -77,9 +77,10 @@ class TestForm8 : public QObject {
     }
 
     void corsaCompletaESuoiRisultati() {
+        // Developed, not listed: the command lists the column first.
         Pronostico({4, 11, 23, 35, 47, 88});
-        QVERIFY(SviluppaEElenca(QStringLiteral("SESTINE")));
-        QCOMPARE(principale_->RigheGriglia(), qint64(1));
+        QVERIFY(SviluppaEElenca(QStringLiteral("SESTINE"), false));
+        QCOMPARE(principale_->RigheGriglia(), qint64(0));
         QVERIFY(Trova<QAction>(principale_, "VisualizzaPercentuali")->isEnabled());
 
         PassiModali<Form8> passi(
@@ -107,6 +108,7 @@ class TestForm8 : public QObject {
                  Clicca(f, "Command1");
              }});
         Comando();
+        QCOMPARE(principale_->RigheGriglia(), qint64(1));
         QVERIFY(Area().bPercentualiCalcolate);
         QCOMPARE(Area().nCondizionate, std::int64_t(1));
         QCOMPARE(QString::fromStdString(Percentuali().Perc4[4]), QString(" 100"));
