@@ -151,3 +151,12 @@ bool LeggiNumeroItaliano(const std::string &testo, double &valore) {
     const auto r = std::from_chars(pulito.data(), pulito.data() + pulito.size(), valore);
     return r.ec == std::errc() && r.ptr == pulito.data() + pulito.size();
 }
+
+std::string TestoConSegnoSenzaZero(double x) {
+    std::string s = Formatta15(x);
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
+    return s[0] == '-' ? s : " " + s;
+}

@@ -22,3 +22,5 @@ std::string TestoGenerale(double x);
 double NumeroIniziale(std::string_view testo);
 // Reads an Italian number ("1,5", "1.234,5", " 2 "); false when the text is not a number.
 bool LeggiNumeroItaliano(const std::string &testo, double &valore);
+// The signed-blank form with no zero before the point below 1 (" .5", "-.25", " 12.5", " 0").
+std::string TestoConSegnoSenzaZero(double x);

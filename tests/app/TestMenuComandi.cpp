@@ -145,9 +145,9 @@ class TestMenuComandi : public QObject {
         // the archive and its update, help and About; "Salva" waits for a file of the system's own.
         for (const char *nome :
              {"Apri", "SalvaConNome", "Uscita", "Nuovo", "VediColonne", "ColonneVincenti",
-              "AggiornaEstrazioni", "sommario", "AiutoInformazioni", "Toolbar1_apri",
-              "Toolbar1_salva", "Toolbar1_archivio", "Toolbar1_aiuto", "Toolbar1_uscita", "stampa",
-              "Toolbar1_stampa"})
+              "AggiornaEstrazioni", "sommario", "AiutoInformazioni", "VisualizzaPercentuali",
+              "Informazioni", "Toolbar1_apri", "Toolbar1_salva", "Toolbar1_archivio",
+              "Toolbar1_aiuto", "Toolbar1_uscita", "stampa", "Toolbar1_stampa"})
             QVERIFY2(Trova<QAction>(f_, nome)->isEnabled(), nome);
         QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
         QVERIFY(Trova<QPushButton>(f_, "Command2")->isEnabled());
@@ -185,7 +185,7 @@ class TestMenuComandi : public QObject {
             << "Nessuna giocata condizionata in memoria, bisogna prima elaborare un sistema!"
             << riduzione << avviso << "";
         QTest::newRow("Informazioni, N 1") << "Informazioni" << 1ll << 0ll << 0 << 0 << ""
-                                           << "" << 0 << "";
+                                           << "" << 0 << "Form9";
         const QString lista = QStringLiteral(
             "Nessuna giocata ridotta o condizinata è presente in lista. E' necessario "
             "visualizzare le giocate prima di stamparle.");

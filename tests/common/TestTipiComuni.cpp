@@ -89,6 +89,21 @@ class TestTipiComuni : public QObject {
         QCOMPARE(QString::fromStdString(TestoGenerale(x)), generale);
     }
 
+    void formaSenzaZero_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("mezzo") << 0.5 << " .5";
+        QTest::newRow("negativo") << -0.25 << "-.25";
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("con intero") << 12.5 << " 12.5";
+        QTest::newRow("dieci") << 10.0 << " 10";
+    }
+    void formaSenzaZero() {
+        QFETCH(double, x);
+        QFETCH(QString, testo);
+        QCOMPARE(QString::fromStdString(TestoConSegnoSenzaZero(x)), testo);
+    }
+
     void valuta_data() {
         QTest::addColumn<double>("euro");
         QTest::addColumn<qint64>("decimillesimi");

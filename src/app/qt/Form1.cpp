@@ -414,6 +414,8 @@ void Form1::Command1_Click(int indice) {
         ImpostaValorePannello(PannelloStato::Condizionate, QStringLiteral("0"));
     RicostruisciPronostico();
     a.bSistemaSalvato = false;
+    // Percentages computed for the former forecast no longer hold.
+    a.bPercentualiCalcolate = false;
     txtNoFocus_->setFocus();
     PreimpostaCondizioni();
 }

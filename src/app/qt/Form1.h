@@ -83,7 +83,7 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     void ImpostaListaCol(qint64 n) override;
     QString ListaCol() const override;
     // "VISUALIZZA": lists the reduced columns, or else the developed ones.
-    void VisualizzaGiocate();
+    void VisualizzaGiocate() override;
 
     // Editing the grid by hand: "Aggiungi" (and the pop-up's), "Elimina" on the selection,
     // the pop-up's "Elimina" on one row, and the row Form17 adds.

@@ -24,16 +24,6 @@ void MostraSpoglio(QWidget *) {
     Finestre::Prendi<Form6>()->exec();
 }
 
-bool PercentualiDisponibili() {
-    return false;
-}
-void VisualizzaPercentuali(QWidget *) {}
-
-bool InformazioniDisponibili() {
-    return false;
-}
-void MostraInformazioni(QWidget *) {}
-
 bool VinciteDisponibili() {
     return true;
 }
@@ -41,16 +31,4 @@ void MostraVincite(QWidget *) {
     // Loaded afresh at every opening: its load reads the tally.
     Finestre::Scarica<Form16>();
     Finestre::Prendi<Form16>()->exec();
-}
-
-void ScaricaPercentuali() {
-    // What unloading the window does to the workspace.
-    Area().bPercentualiCalcolate = false;
-    Percentuali() = RisultatiPercentuali{};
-}
-void CaricaPercentuali() {}
-
-RisultatiPercentuali &Percentuali() {
-    static RisultatiPercentuali risultati;
-    return risultati;
 }

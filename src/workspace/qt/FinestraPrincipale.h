@@ -38,6 +38,8 @@ class FinestraPrincipale {
     // The row-count label; setting it rewrites the cost panel from the grid's rows.
     virtual void ImpostaListaCol(qint64 n) = 0;
     virtual QString ListaCol() const = 0;
+    // "VISUALIZZA": lists the reduced columns, or else the developed ones.
+    virtual void VisualizzaGiocate() = 0;
 
     // Caption of Command2: the summary of the play settings.
     virtual void ImpostaRiepilogoGiocata(const QString &testo) = 0;
