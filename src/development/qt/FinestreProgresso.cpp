@@ -3,6 +3,17 @@
 #include "Form4.h"
 #include "workspace/qt/Finestre.h"
 
+std::unique_ptr<ProgressoMotore> ApriProgresso(bool clessidra) {
+    Finestre::Scarica<Form4>();
+    Form4 *finestra = Finestre::Prendi<Form4>();
+    if (clessidra) finestra->setCursor(Qt::WaitCursor);
+    return std::make_unique<ProgressoForm4>(finestra);
+}
+
+void ChiudiProgresso() {
+    Finestre::Scarica<Form4>();
+}
+
 namespace ProgressoModale {
 void Apri(double massimo) {
     Finestre::Scarica<Form4>();

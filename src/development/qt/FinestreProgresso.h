@@ -1,10 +1,22 @@
 #pragma once
-// The progress window Form4 shown modally while another subsystem's engine runs in timer
-// ticks (the special reduction): a fresh window for each run, its bar and counters, the modal
-// showing, and its end. ESC, once confirmed, closes it on its own (panel 1 and ListaCol
-// written, the special reduction's timer left off).
-#include <cstdint>
+// The progress window Form4 as other subsystems' engines use it: modeless for a loop that
+// yields to events (the reductions), or modal while an engine runs in timer ticks (the special
+// reduction).
+#include "common/ProgressoMotore.h"
 
+#include <cstdint>
+#include <memory>
+
+// The progress window Form4 for another subsystem's engine: a fresh window, shown modeless by
+// the engine's first phase, with the hourglass over it when asked. ESC, once confirmed,
+// closes it, and the engine stops at its next visibility test.
+std::unique_ptr<ProgressoMotore> ApriProgresso(bool clessidra);
+// Unloads the progress window at the end of a run (nothing when ESC already closed it).
+void ChiudiProgresso();
+
+// Modal use: a fresh window for each run, its bar and counters, the modal showing, and its
+// end. ESC, once confirmed, closes it on its own (panel 1 and ListaCol written, the special
+// reduction's timer left off).
 namespace ProgressoModale {
 // Unloads a progress window left over and loads a fresh one, hidden, with its bar from 0 to
 // `massimo`.

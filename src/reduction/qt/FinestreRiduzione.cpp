@@ -3,7 +3,7 @@
 #include "Form5.h"
 #include "common/TestiPannelli.h"
 #include "common/TestoNumeri.h"
-#include "development/qt/FinestreSviluppo.h"
+#include "development/qt/FinestreProgresso.h"
 #include "platform/MsgBox.h"
 #include "reduction/RiduzioneGaranzia.h"
 #include "workspace/qt/Area.h"
