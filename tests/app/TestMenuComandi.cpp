@@ -141,12 +141,13 @@ class TestMenuComandi : public QObject {
     }
 
     void disponibilita() {
-        // Present in every build: the file commands, the new system, the listing, the archive
-        // and its update, help and About; "Salva" waits for a file of the system's own.
+        // Present in every build: the file commands, the new system, the listing, printing,
+        // the archive and its update, help and About; "Salva" waits for a file of the system's own.
         for (const char *nome :
              {"Apri", "SalvaConNome", "Uscita", "Nuovo", "VediColonne", "ColonneVincenti",
               "AggiornaEstrazioni", "sommario", "AiutoInformazioni", "Toolbar1_apri",
-              "Toolbar1_salva", "Toolbar1_archivio", "Toolbar1_aiuto", "Toolbar1_uscita"})
+              "Toolbar1_salva", "Toolbar1_archivio", "Toolbar1_aiuto", "Toolbar1_uscita", "stampa",
+              "Toolbar1_stampa"})
             QVERIFY2(Trova<QAction>(f_, nome)->isEnabled(), nome);
         QVERIFY(!Trova<QAction>(f_, "Salva")->isEnabled());
         QVERIFY(Trova<QPushButton>(f_, "Command2")->isEnabled());
@@ -194,7 +195,7 @@ class TestMenuComandi : public QObject {
             << "Toolbar1_stampa" << 10ll << 0ll << 0 << 0 << lista << "ERRORE NESSUNA COLONNA"
             << critico << "";
         QTest::newRow("Stampa con una riga") << "stampa" << 0ll << 0ll << 1 << 0 << ""
-                                             << "" << 0 << "";
+                                             << "" << 0 << "Form10";
         QTest::newRow("Sviluppo ridotto, 2 numeri")
             << "SviluppoRidotto" << 0ll << 0ll << 0 << 2
             << "E' necessario impostare un pronostico prima!"

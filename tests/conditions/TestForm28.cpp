@@ -5,6 +5,7 @@
 
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/qt/Form28.h"
+#include "conditions/qt/Form29.h"
 #include "conditions/qt/Preimpostazioni.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
@@ -116,7 +117,7 @@ class TestForm28 : public QObject {
         QVERIFY(!Trova<QPushButton>(f, "Check2_0")->isChecked());
         QCOMPARE(Trova<QPushButton>(f, "Command4")->text(), QStringLiteral("resetta <-*"));
         QCOMPARE(Trova<QLineEdit>(f, "txtNcolonne")->text(), QStringLiteral("10"));
-        QVERIFY(!Trova<QPushButton>(f, "axButton3")->isEnabled());
+        QVERIFY(Trova<QPushButton>(f, "axButton3")->isEnabled());
         QCOMPARE(Trova<QPushButton>(f, "axButton1")->palette().color(QPalette::ButtonText),
                  QColor(0, 0, 255));
     }
@@ -369,43 +370,82 @@ class TestForm28 : public QObject {
         QString errore;
         QVERIFY2(ArchivioDb::Apri(cartella.filePath(QStringLiteral("archivio.db")), &errore),
                  qPrintable(errore));
-        QSqlDatabase db = ArchivioDb::Database();
-        QVERIFY(db.transaction());
-        Estrazione e;
-        e.data = std::chrono::year(2020) / 1 / 1;
-        for (int w = 1; w <= 10; ++w)
-            for (int p = 1; p <= 5; ++p)
-                e.ImpostaNumero(w, p, static_cast<std::uint8_t>(5 * (w - 1) + p));
-        for (int i = 1; i <= 900; ++i) {
-            e.id = i;
-            ArchivioDb::AggiungiEstrazione(e);
+        {
+            QSqlDatabase db = ArchivioDb::Database();
+            QVERIFY(db.transaction());
+            Estrazione e;
+            e.data = std::chrono::year(2020) / 1 / 1;
+            for (int w = 1; w <= 10; ++w)
+                for (int p = 1; p <= 5; ++p)
+                    e.ImpostaNumero(w, p, static_cast<std::uint8_t>(5 * (w - 1) + p));
+            for (int i = 1; i <= 900; ++i) {
+                e.id = i;
+                ArchivioDb::AggiungiEstrazione(e);
+            }
+            QVERIFY(db.commit());
         }
-        QVERIFY(db.commit());
 
         ClicSulTabellone({5, 12, 40});
         Area().nEstrazioneDa = Area().nEstrazioneA = -1;
-        PassiModali<Form28> passi([&](Form28 *f) {
-            CliccaConMouse(f, "chkAttivo_4");
-            InputBox::AccodaAnnulla();
-            f->CliccaSuggerisci();
-            QVERIFY(f->isVisible());
-            QCOMPARE(Area().nEstrazioneDa, -1);
-            const InputBox::Mostrato chiesto = InputBox::Mostrati().last();
-            QCOMPARE(chiesto.testo, QStringLiteral("Numero ultime colonne da esaminare? (1-900)"));
-            QCOMPARE(chiesto.titolo, QStringLiteral("Numero colonne"));
-            QVERIFY(chiesto.predefinito.isEmpty());
-            InputBox::AccodaRisposta(QStringLiteral("100"));
-            f->CliccaSuggerisci();
+        CondizioniAccettate prima;
+        std::array<bool, NumeroSchede> statoPrima{};
+        PassiModali<QWidget> passi({
+            [&](QWidget *w) {
+                auto *f = qobject_cast<Form28 *>(w);
+                QVERIFY(f);
+                CliccaConMouse(f, "chkAttivo_4");
+                InputBox::AccodaAnnulla();
+                f->CliccaSuggerisci();
+                QVERIFY(f->isVisible());
+                QCOMPARE(Area().nEstrazioneDa, -1);
+                const InputBox::Mostrato chiesto = InputBox::Mostrati().last();
+                QCOMPARE(chiesto.testo,
+                         QStringLiteral("Numero ultime colonne da esaminare? (1-900)"));
+                QCOMPARE(chiesto.titolo, QStringLiteral("Numero colonne"));
+                QVERIFY(chiesto.predefinito.isEmpty());
+                InputBox::AccodaRisposta(QStringLiteral("100"));
+                f->CliccaSuggerisci();
+            },
+            // The analysis window; "Chiudi finestra" unloads it and nothing else.
+            [&](QWidget *w) {
+                QCOMPARE(w->objectName(), QStringLiteral("Form29"));
+                QCOMPARE(Area().nEstrazioneDa, 801);
+                QVERIFY(!Finestra()->isVisible());
+                prima = Area().Condizioni;
+                statoPrima = Finestra()->Stato().chkAttivo;
+                CliccaConMouse(w, "axButton2");
+            },
         });
         Form28::Mostra();
         QVERIFY(passi.Completati());
-        ArchivioDb::Chiudi();
+        QVERIFY(!Finestre::Caricata<Form29>());
+        QVERIFY(MsgBox::Mostrati().isEmpty());
         QCOMPARE(Area().nEstrazioneDa, 801);
         QCOMPARE(Area().nEstrazioneA, 900);
         QVERIFY(Finestre::Caricata<Form28>());
         QVERIFY(!Finestra()->isVisible());
         QVERIFY(!Finestra()->Stato().chkAttivo[4]);
         QCOMPARE(Trova<QListWidget>(Finestra(), "List1")->count(), 3);
+        QVERIFY(Area().Condizioni == prima);
+        QCOMPARE(Finestra()->Stato().chkAttivo, statoPrima);
+
+        // The close box does the same.
+        PassiModali<QWidget> chiusa({
+            [&](QWidget *w) {
+                InputBox::AccodaRisposta(QStringLiteral("10"));
+                qobject_cast<Form28 *>(w)->CliccaSuggerisci();
+            },
+            [&](QWidget *w) {
+                QCOMPARE(w->objectName(), QStringLiteral("Form29"));
+                w->close();
+            },
+        });
+        Form28::Mostra();
+        QVERIFY(chiusa.Completati());
+        QVERIFY(!Finestre::Caricata<Form29>());
+        QVERIFY(!Finestra()->isVisible());
+        QCOMPARE(Area().nEstrazioneDa, 891);
+        ArchivioDb::Chiudi();
     }
 
     // Views of three sheets, for comparing the layout by eye (BRENNAR_CATTURE names a folder).

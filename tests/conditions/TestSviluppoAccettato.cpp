@@ -6,9 +6,10 @@
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 
+#include "CinquineLetterali.h"
+
 #include "app/qt/Form1.h"
 #include "archive/qt/ArchivioDb.h"
-#include "conditions/FiltroCondizioniSemplice.h"
 #include "conditions/qt/Form28.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
@@ -141,17 +142,7 @@ class TestSviluppoAccettato : public QObject {
         const TabellaColonne &sviluppate = a.aCondizionate;
 
         // The literal filter over every combination, in the same order.
-        std::vector<std::array<std::uint8_t, 5>> oracolo;
-        std::array<std::uint8_t, 5> I{}, colonna{};
-        for (I[0] = 1; I[0] <= 11; ++I[0])
-            for (I[1] = static_cast<std::uint8_t>(I[0] + 1); I[1] <= 12; ++I[1])
-                for (I[2] = static_cast<std::uint8_t>(I[1] + 1); I[2] <= 13; ++I[2])
-                    for (I[3] = static_cast<std::uint8_t>(I[2] + 1); I[3] <= 14; ++I[3])
-                        for (I[4] = static_cast<std::uint8_t>(I[3] + 1); I[4] <= 15; ++I[4])
-                            if (VerificaCondizioniSemplice(c, a.aPronostico, a.aFisse, a.aRitardi,
-                                                           a.aFrequenze, k, I.data(),
-                                                           colonna.data()))
-                                oracolo.push_back(colonna);
+        const std::vector<std::array<std::uint8_t, 5>> oracolo = CinquineLetterali(a);
         QCOMPARE(nCondizionate, static_cast<std::int64_t>(oracolo.size()));
         QVERIFY2(!oracolo.empty() && oracolo.size() < 3003, "the sheets must keep some columns");
         for (std::size_t r = 0; r < oracolo.size(); ++r)

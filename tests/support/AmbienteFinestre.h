@@ -16,6 +16,7 @@
 #include "archive/qt/ArchivioIniziale.h"
 #include "archive/qt/ImpostazioniAggiornamento.h"
 #include "archive/qt/frmWait2.h"
+#include "checking/qt/FinestreSpoglio.h"
 #include "checking/qt/Form6.h"
 #include "development/qt/Form20.h"
 #include "platform/ApriDocumento.h"
@@ -62,6 +63,7 @@ inline void AzzeraProgramma() {
     Area() = AreaDiLavoro{};
     StatoSviluppo() = StatoEnumerazione{};
     Gioco() = ImpostazioniGioco{};
+    Percentuali() = RisultatiPercentuali{};
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
     Form6::AzzeraInizializzazionePerTest();

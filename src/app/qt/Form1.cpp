@@ -346,6 +346,10 @@ void Form1::ImpostaPannello(PannelloStato pannello, const QString &testo) {
     ImpostaPannello(static_cast<int>(pannello), testo);
 }
 
+QString Form1::NomeFileSistema() const {
+    return ::NomeFileSistema();
+}
+
 QString Form1::Pannello(PannelloStato pannello) const {
     return Pannello(static_cast<int>(pannello));
 }

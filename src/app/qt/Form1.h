@@ -63,6 +63,7 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     // The count label Label2. A change of its value unloads the fixed-numbers window.
     void ImpostaLabel2(int n) override;
     int Label2() const override { return label2_; }
+    QString NomeFileSistema() const override;
     void ImpostaTitoloSenzaNome() override { setWindowTitle(TitoloSenzaNome()); }
     void AbilitaSalva(bool abilitato) override;
 

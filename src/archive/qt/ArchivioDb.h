@@ -9,6 +9,7 @@
 //
 // Every function below but Apri/Aperto/Chiudi throws ErroreDatabase, with a description
 // for the user, when the archive is not open or a statement fails.
+#include "archive/ArchivioInMemoria.h"
 #include "archive/Estrazione.h"
 #include "archive/Vincite.h"
 #include "platform/RecordSet.h"
@@ -76,6 +77,10 @@ void SvuotaStaging();
 Vincite LeggiVincite();
 // Adds the outcome of a check to the tally in one update.
 void AggiungiVincite(const Vincite &esito);
+
+// Every draw read once for the computations that walk many of them: positions 1..N in id
+// order (gap-proof after a deletion), Nazionale without value where the draw has none.
+ArchivioInMemoria EstrazioniInMemoria();
 } // namespace ArchivioDb
 
 // The archive part of exit: unloads the windows holding record sets on the archive, then

@@ -46,5 +46,11 @@ void MostraVincite(QWidget *) {
 void ScaricaPercentuali() {
     // What unloading the window does to the workspace.
     Area().bPercentualiCalcolate = false;
+    Percentuali() = RisultatiPercentuali{};
 }
 void CaricaPercentuali() {}
+
+RisultatiPercentuali &Percentuali() {
+    static RisultatiPercentuali risultati;
+    return risultati;
+}

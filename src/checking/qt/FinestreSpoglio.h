@@ -3,6 +3,8 @@
 // winning-columns window Form7, the win percentages Form8, the system information Form9 and
 // the win tally Form16. Until those windows exist these calls do nothing and the launchers
 // report them unavailable (the main window then disables their commands).
+#include "checking/RisultatiPercentuali.h"
+
 class QWidget;
 
 // Unloads the check window, errors ignored, so that its next showing reads the archive anew.
@@ -28,3 +30,7 @@ void MostraVincite(QWidget *genitore);
 // loads it again hidden, so its result labels hold their design texts for the listing.
 void ScaricaPercentuali();
 void CaricaPercentuali();
+
+// The captions of the win-percentage window's result labels, as the listing reads them.
+// Unloading the window returns them to their design texts.
+RisultatiPercentuali &Percentuali();

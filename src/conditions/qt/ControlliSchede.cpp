@@ -1,7 +1,9 @@
 #include "ControlliSchede.h"
 
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QValidator>
 
 namespace {
@@ -80,4 +82,33 @@ QPushButton *CreaSpunta(QWidget *genitore, const QString &nome, const QString &t
     b->setCheckable(true);
     b->setAutoDefault(false);
     return b;
+}
+
+QString NomeIndice(const QString &nome, int i) {
+    return nome + QLatin1Char('_') + QString::number(i);
+}
+
+QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a) {
+    auto *e = new QLabel(testo, genitore);
+    e->setTextFormat(Qt::PlainText);
+    e->setGeometry(x, y, l, a);
+    return e;
+}
+
+QGroupBox *Cornice(QWidget *genitore, const QString &titolo, int x, int y, int l, int a) {
+    auto *c = new QGroupBox(titolo, genitore);
+    c->setGeometry(x, y, l, a);
+    return c;
+}
+
+bool IgnoraInvioEsc(QKeyEvent *evento) {
+    switch (evento->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        evento->accept();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -3,6 +3,7 @@
 #include "AccettazioneSchede.h"
 #include "ControlliSchede.h"
 #include "EditoriListeSchede.h"
+#include "Form29.h"
 #include "Preimpostazioni.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/TestoNumeri.h"
@@ -42,19 +43,6 @@ QString Testo(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QLabel *Etichetta(QWidget *genitore, const QString &testo, int x, int y, int l, int a) {
-    auto *e = new QLabel(testo, genitore);
-    e->setTextFormat(Qt::PlainText);
-    e->setGeometry(x, y, l, a);
-    return e;
-}
-
-QGroupBox *Cornice(QWidget *genitore, const QString &titolo, int x, int y, int l, int a) {
-    auto *c = new QGroupBox(titolo, genitore);
-    c->setGeometry(x, y, l, a);
-    return c;
-}
-
 QPushButton *Pulsante(QWidget *genitore, const QString &nome, const QString &testo, int x, int y,
                       int l, int a) {
     auto *b = new QPushButton(testo, genitore);
@@ -64,9 +52,6 @@ QPushButton *Pulsante(QWidget *genitore, const QString &nome, const QString &tes
     return b;
 }
 
-QString NomeIndice(const QString &nome, int i) {
-    return nome + QLatin1Char('_') + QString::number(i);
-}
 } // namespace
 
 Form28::Form28() {
@@ -139,8 +124,6 @@ Form28::Form28() {
     connect(comandi[0], &QPushButton::clicked, this, &Form28::CliccaAccetta);
     connect(comandi[1], &QPushButton::clicked, this, &Form28::CliccaResetta);
     connect(comandi[2], &QPushButton::clicked, this, &Form28::CliccaSuggerisci);
-    // It hands over to the archive analysis window, which does not exist yet.
-    comandi[2]->setEnabled(false);
 
     text1_->lower();
     CollegaEditoriListe(*this);
@@ -164,7 +147,8 @@ void Form28::Mostra() {
             Finestre::Scarica<Form28>();
             QCoreApplication::processEvents();
             PreimpostaCondizioni();
-            // The archive analysis window is shown modally here.
+            // The archive analysis; after its results were applied, the sheets again.
+            if (Form29::Mostra()) continue;
         }
         return;
     }
@@ -619,15 +603,7 @@ void Form28::closeEvent(QCloseEvent *evento) {
 }
 
 void Form28::keyPressEvent(QKeyEvent *evento) {
-    switch (evento->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        evento->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
-    }
+    if (!IgnoraInvioEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 // --- the three buttons ---

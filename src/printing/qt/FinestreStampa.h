@@ -1,7 +1,6 @@
 #pragma once
 // The print dialog Form10 as the main window opens it ("Stampa", toolbar "stampa"; the main
-// window first checks that the grid lists some rows). Until the printing windows exist the
-// launcher reports them unavailable and the call does nothing.
+// window first checks that the grid lists some rows), shown modally until it is closed.
 class QWidget;
 
 bool StampaDisponibile();

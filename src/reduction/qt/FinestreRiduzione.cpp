@@ -1,5 +1,8 @@
 #include "FinestreRiduzione.h"
 
+#include "Form5.h"
+#include "workspace/qt/Finestre.h"
+
 bool RiduzioneDisponibile() {
     return false;
 }
@@ -9,3 +12,7 @@ bool RiduzioneParticolareDisponibile() {
 }
 
 void MostraRiduzioneParticolare(QWidget *) {}
+
+int OpzioneRiduzioneSelezionata() {
+    return Finestre::Prendi<Form5>()->OpzioneSelezionata();
+}

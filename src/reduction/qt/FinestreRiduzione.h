@@ -10,3 +10,7 @@ bool RiduzioneDisponibile();
 // "Sviluppo ridotto": the special reduction window, shown modally (the main window guards it).
 bool RiduzioneParticolareDisponibile();
 void MostraRiduzioneParticolare(QWidget *genitore);
+
+// The selected guarantee option of the reduction window (1 cinquina .. 4 ambo), loading the
+// window hidden when it is not loaded, as reading its options does.
+int OpzioneRiduzioneSelezionata();

@@ -59,6 +59,10 @@ class FinestraPrincipale {
     // The menu item "Salva".
     virtual void AbilitaSalva(bool abilitato) = 0;
 
+    // The file name of the open and save dialog: the system last opened or saved in this
+    // run, empty before.
+    virtual QString NomeFileSistema() const = 0;
+
     // The input of the window (central area, menus, toolbar); the engines' guard uses it.
     virtual void ImpostaInputAbilitato(bool abilitato) = 0;
 

@@ -1,0 +1,592 @@
+// The slip settings window: its range and layout rules through its controls, the layout
+// file, the preview marks on the slip picture, and the slips as printed to PDF.
+#include "SupportoStampa.h"
+#include "app/qt/Form1.h"
+#include "platform/MsgBox.h"
+#include "platform/Stampante.h"
+#include "printing/GeometriaSchedina.h"
+#include "printing/qt/Form11.h"
+#include "printing/qt/ImmagineSchedina.h"
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/RegistroTest.h"
+#include "workspace/qt/Area.h"
+#include "workspace/qt/Finestre.h"
+#include "workspace/qt/Gioco.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/TestoNumeri.h"
+
+using SupportoStampa::PreparaSistema;
+
+namespace {
+const QString Annullata = QStringLiteral("La stampa è stata annullata per il seguente motivo: ");
+
+void ScriviFile(const QByteArray &contenuto) {
+    QFile f(Form11::FileImpostazioni());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenuto);
+}
+
+QByteArray LeggiFile() {
+    QFile f(Form11::FileImpostazioni());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessuno>");
+}
+
+QString Testo(Form11 *f, const char *nome) {
+    return Trova<QLineEdit>(f, QString::fromLatin1(nome))->text();
+}
+
+void Spinner(Form11 *f, const char *nome, bool su, int volte = 1) {
+    QWidget *s = Trova<QWidget>(f, QString::fromLatin1(nome));
+    for (int i = 0; i < volte; ++i)
+        Clicca(s, su ? QStringLiteral("Su") : QStringLiteral("Giu"));
+}
+
+// Replaces a box's text in one change, as a paste over the whole text does.
+void Incolla(Form11 *f, const char *nome, const QString &testo) {
+    QLineEdit *c = Trova<QLineEdit>(f, QString::fromLatin1(nome));
+    c->setFocus();
+    c->selectAll();
+    QApplication::clipboard()->setText(testo);
+    c->paste();
+}
+
+// Types over the whole text: the first key replaces it, the others follow.
+void Sovrascrivi(Form11 *f, const char *nome, const QString &testo) {
+    QLineEdit *c = Trova<QLineEdit>(f, QString::fromLatin1(nome));
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, testo);
+}
+
+Form11 *Apri() {
+    Form11 *f = Finestre::Prendi<Form11>();
+    f->show();
+    return f;
+}
+
+// The grid's rows as texts.
+void PreparaRighe(const QStringList &righe, int k) {
+    Form1 *f = Finestre::Prendi<Form1>();
+    GrigliaColonne g;
+    for (const QString &r : righe)
+        QVERIFY(g.AggiungiTesto(r.toStdString()));
+    f->SostituisciGriglia(std::move(g));
+    f->ImpostaListaCol(righe.size());
+    Area().nNumeriColonna = k;
+}
+
+// The play: a wheel option and the ticked denomination boxes with their classes.
+void PreparaGioco(int ruota, const QList<int> &tagli) {
+    ImpostazioniGioco &g = Gioco();
+    g.Attiva(5);
+    g.ImpostaOpzione(ruota, true);
+    for (int t : tagli) {
+        g.ImpostaClasse(ImpostazioniGioco::ClasseDelTaglio(t), true);
+        g.ImpostaTaglio(t, true);
+    }
+}
+
+// The top-left corner of a mark's filled square for a mark placed at (x, y) millimetres.
+QPointF AngoloMarca(double x, double y) {
+    const double em = 9 * 25.4 / 72; // the marks' 9 points in millimetres
+    return {x + Stampante::ScartoMarcaXEm * em, y + Stampante::ScartoMarcaYEm * em};
+}
+
+// Prints the current settings with OK; true when the window closed as after a full run.
+bool Stampa(Form11 *f) {
+    Clicca(f, QStringLiteral("Command1"));
+    return !f->isVisible() && f->result() == QDialog::Accepted;
+}
+
+QStringList Intestazioni(const QString &pdf) {
+    return SupportoStampa::Righe(SupportoStampa::Testo(pdf)).filter(QStringLiteral("Scheda n."));
+}
+} // namespace
+
+class TestForm11 : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(cartella_.isValid());
+        PreparaAmbienteFinestre(cartella_.filePath(QStringLiteral("programma")));
+    }
+    void init() {
+        SupportoStampa::AzzeraStampa(cartella_);
+        PreparaSistema(40);
+    }
+    void cleanup() {
+        AzzeraProgramma();
+        Stampante::ImpostaPdfPerTest(QString());
+    }
+
+    // The window as it opens: initial texts, TUTTE with the range disabled, single slips.
+    void apertura() {
+        Form11 *f = Apri();
+        QCOMPARE(f->windowTitle(), QStringLiteral("IMPOSTAZIONI DI STAMPA"));
+        const char *caselle[] = {"MSuperiore",   "MSinistro", "PVerticale",
+                                 "POrizzontale", "SchedeDA",  "SchedeA"};
+        const QStringList attesi = {"5", "5", "7", "7", "1", "40"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Testo(f, caselle[i]), attesi[i]);
+        QVERIFY(Trova<QAbstractButton>(f, QStringLiteral("Option2"))->isChecked());
+        for (const char *n : {"SchedeDA", "SchedeA", "UpDown1", "UpDown2"})
+            QVERIFY(!Trova<QWidget>(f, QString::fromLatin1(n))->isEnabled());
+        Clicca(f, QStringLiteral("Option1"));
+        for (const char *n : {"SchedeDA", "SchedeA", "UpDown1", "UpDown2"})
+            QVERIFY(Trova<QWidget>(f, QString::fromLatin1(n))->isEnabled());
+        Sovrascrivi(f, "SchedeDA", QStringLiteral("3"));
+        Clicca(f, QStringLiteral("Option2"));
+        QVERIFY(!Trova<QWidget>(f, QStringLiteral("SchedeDA"))->isEnabled());
+        QCOMPARE(Testo(f, "SchedeDA"), QStringLiteral("3"));
+        // The feed mode's tooltip follows its value.
+        auto *singola = Trova<QAbstractButton>(f, QStringLiteral("Check1"));
+        QVERIFY(singola->isChecked());
+        const QString unaPerVolta =
+            QStringLiteral("stampa le schedine una per volta, con richiesta di inserimento");
+        QCOMPARE(singola->toolTip(), unaPerVolta);
+        Clicca(f, QStringLiteral("Check1"));
+        QCOMPARE(singola->toolTip(),
+                 QStringLiteral("stampa le schedine in modo continuo senza richiesta di "
+                                "inserimento"));
+        Clicca(f, QStringLiteral("Check1"));
+        QCOMPARE(singola->toolTip(), unaPerVolta);
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(!Trova<QAbstractButton>(f, QStringLiteral("Option3_%1").arg(i))->isChecked());
+    }
+
+    // The range rules, which run one another, with 40 listed columns.
+    void intervallo_data() {
+        QTest::addColumn<QString>("da");      // SchedeDA before
+        QTest::addColumn<QString>("a");       // SchedeA before
+        QTest::addColumn<QString>("azione");  // type / paste / up / down
+        QTest::addColumn<QString>("casella"); // SchedeDA or SchedeA (spinner 1 or 2)
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("daDopo");
+        QTest::addColumn<QString>("aDopo");
+        QTest::newRow("50 in A") << "1"
+                                 << "40"
+                                 << "scrivi"
+                                 << "SchedeA"
+                                 << "50"
+                                 << "1"
+                                 << "40";
+        QTest::newRow("0 in DA") << "1"
+                                 << "40"
+                                 << "scrivi"
+                                 << "SchedeDA"
+                                 << "0"
+                                 << "1"
+                                 << "40";
+        QTest::newRow("DA 30 oltre A 20") << "1"
+                                          << "20"
+                                          << "scrivi"
+                                          << "SchedeDA"
+                                          << "30"
+                                          << "30"
+                                          << "30";
+        QTest::newRow("incolla 10 in A, DA 20") << "20"
+                                                << "30"
+                                                << "incolla"
+                                                << "SchedeA"
+                                                << "10"
+                                                << "10"
+                                                << "10";
+        QTest::newRow("digita 1 e 0 in A, DA 20") << "20"
+                                                  << "30"
+                                                  << "scrivi"
+                                                  << "SchedeA"
+                                                  << "10"
+                                                  << "1"
+                                                  << "10";
+        QTest::newRow("DA cancellata") << "5"
+                                       << "30"
+                                       << "incolla"
+                                       << "SchedeDA"
+                                       << ""
+                                       << "1"
+                                       << "30";
+        QTest::newRow("A cancellata") << "5"
+                                      << "30"
+                                      << "incolla"
+                                      << "SchedeA"
+                                      << ""
+                                      << "1"
+                                      << "1";
+        QTest::newRow("su 1 al limite") << "40"
+                                        << "40"
+                                        << "su"
+                                        << "SchedeDA"
+                                        << ""
+                                        << "40"
+                                        << "40";
+        QTest::newRow("su 1 spinge A") << "7"
+                                       << "7"
+                                       << "su"
+                                       << "SchedeDA"
+                                       << ""
+                                       << "8"
+                                       << "8";
+        QTest::newRow("giu 2 a 1") << "1"
+                                   << "1"
+                                   << "giu"
+                                   << "SchedeA"
+                                   << ""
+                                   << "1"
+                                   << "1";
+        QTest::newRow("giu 2 da 5 e 5") << "5"
+                                        << "5"
+                                        << "giu"
+                                        << "SchedeA"
+                                        << ""
+                                        << "4"
+                                        << "4";
+        QTest::newRow("su 2 al limite") << "1"
+                                        << "40"
+                                        << "su"
+                                        << "SchedeA"
+                                        << ""
+                                        << "1"
+                                        << "40";
+        QTest::newRow("giu 1 a 1") << "1"
+                                   << "9"
+                                   << "giu"
+                                   << "SchedeDA"
+                                   << ""
+                                   << "1"
+                                   << "9";
+    }
+    void intervallo() {
+        QFETCH(QString, da);
+        QFETCH(QString, a);
+        QFETCH(QString, azione);
+        QFETCH(QString, casella);
+        QFETCH(QString, testo);
+        QFETCH(QString, daDopo);
+        QFETCH(QString, aDopo);
+        Form11 *f = Apri();
+        Clicca(f, QStringLiteral("Option1"));
+        Incolla(f, "SchedeA", a);
+        Incolla(f, "SchedeDA", da);
+        QCOMPARE(Testo(f, "SchedeDA"), da);
+        QCOMPARE(Testo(f, "SchedeA"), a);
+        const QByteArray c = casella.toLatin1();
+        if (azione == "scrivi")
+            Sovrascrivi(f, c.constData(), testo);
+        else if (azione == "incolla")
+            Incolla(f, c.constData(), testo);
+        else
+            Spinner(f, casella == "SchedeDA" ? "UpDown1" : "UpDown2", azione == "su");
+        QCOMPARE(Testo(f, "SchedeDA"), daDopo);
+        QCOMPARE(Testo(f, "SchedeA"), aDopo);
+    }
+
+    // The layout boxes: spinners in tenths, a typed "," becomes ".", no bounds.
+    void caselleLayout() {
+        Form11 *f = Apri();
+        Spinner(f, "UpDown3", true);
+        QCOMPARE(Testo(f, "MSuperiore"), QStringLiteral("5.1"));
+        Spinner(f, "UpDown3", true, 9);
+        QCOMPARE(Testo(f, "MSuperiore"), QStringLiteral("6"));
+        Incolla(f, "MSinistro", QStringLiteral("0"));
+        Spinner(f, "UpDown4", false);
+        QCOMPARE(Testo(f, "MSinistro"), QStringLiteral("-0.1"));
+        Sovrascrivi(f, "PVerticale", QStringLiteral("5,3"));
+        QCOMPARE(Testo(f, "PVerticale"), QStringLiteral("5.3"));
+        // Pasted text keeps its comma; the spinner reads it with ".".
+        Incolla(f, "POrizzontale", QStringLiteral("5,5"));
+        QCOMPARE(Testo(f, "POrizzontale"), QStringLiteral("5,5"));
+        Spinner(f, "UpDown6", true);
+        QCOMPARE(Testo(f, "POrizzontale"), QStringLiteral("5.6"));
+        Spinner(f, "UpDown5", false, 60);
+        QCOMPARE(Testo(f, "PVerticale"), QStringLiteral("-0.7"));
+    }
+
+    // The layout file as the window reads it at every opening.
+    void fileLetto_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("caselle");
+        QTest::newRow("nessun file") << QByteArray() << QStringList{"5", "5", "7", "7"};
+        QTest::newRow("quattro righe")
+            << QByteArray("6\r\n4.5\r\n7\r\n7.2\r\n") << QStringList{"6", "4.5", "7", "7.2"};
+        QTest::newRow("due righe") << QByteArray("6\r\n4\r\n") << QStringList{"6", "4", "7", "7"};
+        QTest::newRow("sei righe")
+            << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n") << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("virgola, lettere, vuota, .5")
+            << QByteArray("5,5\r\nabc\r\n\r\n.5\r\n") << QStringList{"5", "0", "0", "0.5"};
+    }
+    void fileLetto() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, caselle);
+        if (!file.isEmpty()) ScriviFile(file);
+        Form11 *f = Apri();
+        QCOMPARE(QStringList({Testo(f, "MSuperiore"), Testo(f, "MSinistro"), Testo(f, "PVerticale"),
+                              Testo(f, "POrizzontale")}),
+                 caselle);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
+
+    // The preview marks: on the picture's boxes at the design layout, moved by the file's
+    // layout at opening and by each change, back again when the change is undone.
+    void anteprima() {
+        ScriviFile("6\r\n5\r\n7\r\n8\r\n");
+        Form11 *f = Apri();
+        ImmagineSchedina *img = f->Immagine();
+        QCOMPARE(img->objectName(), QStringLiteral("Image1"));
+        QCOMPARE(f->Anteprima().Marche().size(), std::size_t{174});
+        for (const AnteprimaSchedina::Marca &m : f->Anteprima().Marche()) {
+            const AnteprimaSchedina::Marca p = AnteprimaSchedina::Progetto(m.gruppo, m.indice);
+            // 50 twips lower for the top margin 6; 10 per column for numbers, 50 for wheels,
+            // 50 x i for stakes and subscription for the horizontal step 8.
+            double destra = 50.0 * m.indice;
+            if (m.gruppo == AnteprimaSchedina::Numeri) destra = 10.0 * (m.indice % 10 + 1);
+            if (m.gruppo == AnteprimaSchedina::Ruote) destra = 50;
+            QCOMPARE(double(m.alto), p.alto + 50.0);
+            QCOMPARE(double(m.sinistra), p.sinistra + destra);
+        }
+        Incolla(f, "MSuperiore", QStringLiteral("5"));
+        Incolla(f, "POrizzontale", QStringLiteral("7"));
+        for (const AnteprimaSchedina::Marca &m : f->Anteprima().Marche()) {
+            const QRect casella = ImmagineSchedina::Casella(m.gruppo, m.indice);
+            const QRect marca = img->Marca(m.gruppo, m.indice);
+            QVERIFY(casella.contains(marca));
+            QVERIFY(img->rect().contains(casella));
+        }
+        // The picture shows the marks: a mark's middle is black, its box's corner is not.
+        const QImage immagine = img->grab().toImage();
+        const QRect n45 = img->Marca(AnteprimaSchedina::Numeri, 44);
+        QCOMPARE(QColor(immagine.pixel(n45.center())), QColor(Qt::black));
+        QVERIFY(QColor(immagine.pixel(
+                    ImmagineSchedina::Casella(AnteprimaSchedina::Numeri, 44).topLeft() +
+                    QPoint(1, 1))) != QColor(Qt::black));
+        // The wheel mark i follows the vertical step by 50 x i twips; "5." and "5,5" move
+        // nothing from 5.
+        Incolla(f, "PVerticale", QStringLiteral("8"));
+        const auto ruota = [&](int i) {
+            return f->Anteprima().Marche()[static_cast<std::size_t>(90 + i)];
+        };
+        QCOMPARE(double(ruota(11).alto),
+                 AnteprimaSchedina::Progetto(AnteprimaSchedina::Ruote, 11).alto + 550.0);
+        QCOMPARE(double(ruota(0).alto),
+                 double(AnteprimaSchedina::Progetto(AnteprimaSchedina::Ruote, 0).alto));
+        Incolla(f, "PVerticale", QStringLiteral("7"));
+        const auto prima = f->Anteprima().Marche();
+        Sovrascrivi(f, "MSinistro", QStringLiteral("5."));
+        Incolla(f, "MSuperiore", QStringLiteral("5,5"));
+        const auto dopo = f->Anteprima().Marche();
+        for (std::size_t i = 0; i < prima.size(); ++i) {
+            QCOMPARE(dopo[i].sinistra, prima[i].sinistra);
+            QCOMPARE(dopo[i].alto, prima[i].alto);
+        }
+        // Clearing the top margin moves every mark 250 twips up.
+        Incolla(f, "MSuperiore", QString());
+        QCOMPARE(double(f->Anteprima().Marche()[0].alto), prima[0].alto - 250.0);
+    }
+
+    // The marks as printed, read back from the PDF page in millimetres.
+    void marchePdf_data() {
+        QTest::addColumn<QString>("riga");
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<int>("ruota");
+        QTest::addColumn<QList<int>>("tagli");
+        QTest::addColumn<int>("abbonamento");
+        QTest::addColumn<QList<QPointF>>("marche");
+        const QStringList predefinito{"5", "5", "7", "7"};
+        // Bari, Estratto 200 (box 64), numbers 1, 45, 90, subscription "2".
+        QTest::newRow("Bari") << " 1  45 90" << predefinito << 0 << QList<int>{64} << 1
+                              << QList<QPointF>{{89.88, 25}, {21, 103.5}, {7, 25},
+                                                {35, 53},    {70, 81},    {49.2, 161.7}};
+        // Nazionale, Cinquina 0.05 (box 39) and Ambo 200 (box 12), numbers 10, 11 and a third
+        // read again from the row's end, subscription "10".
+        QTest::newRow("Nazionale") << " 10 11" << predefinito << 10 << QList<int>{39, 12} << 7
+                                   << QList<QPointF>{{89.88, 81.1}, {89.4, 130.3}, {21, 110.2},
+                                                     {70, 25},      {7, 32},       {90, 161.7}};
+        // Top 6, left 4, steps 7.5 and 6.5: Tutte le ruote, Terno 5 euro (box 20, column 5),
+        // number 23; no subscription.
+        QTest::newRow("altro layout")
+            << " 23 23 23" << QStringList{"6", "4", "7.5", "6.5"} << 11 << QList<int>{20} << 0
+            << QList<QPointF>{{82.46, 82}, {46, 118.9}, {18.5, 41}};
+        // Tutte le ruote by default; a box pasted as "5,5" prints as 5; number 0 goes one step
+        // left of number 1.
+        QTest::newRow("5,5 e zero")
+            << " 0  2  3" << QStringList{"5", "5,5", "7", "7"} << 11 << QList<int>{} << 0
+            << QList<QPointF>{{89.88, 76}, {0, 25}, {14, 25}, {21, 25}};
+    }
+    void marchePdf() {
+        QFETCH(QString, riga);
+        QFETCH(QStringList, layout);
+        QFETCH(int, ruota);
+        QFETCH(QList<int>, tagli);
+        QFETCH(int, abbonamento);
+        QFETCH(QList<QPointF>, marche);
+        PreparaRighe({riga}, 3);
+        PreparaGioco(ruota, tagli);
+        Form11 *f = Apri();
+        const char *caselle[] = {"MSuperiore", "MSinistro", "PVerticale", "POrizzontale"};
+        for (int i = 0; i < 4; ++i)
+            Incolla(f, caselle[i], layout[i]);
+        if (abbonamento > 0) Clicca(f, QStringLiteral("Option3_%1").arg(abbonamento));
+        QVERIFY(Stampa(f));
+        QVERIFY(MsgBox::Mostrati().size() == 1); // the prompt after the only slip (TUTTE)
+        const QStringList documenti = Stampante::DocumentiPerTest();
+        QCOMPARE(documenti.size(), 1);
+        QCOMPARE(SupportoStampa::Pagine(documenti[0]), 1);
+        const QList<QRectF> quadrati = SupportoStampa::Quadrati(documenti[0], 1);
+        QCOMPARE(quadrati.size(), marche.size());
+        for (const QPointF &m : marche) {
+            const QPointF atteso = AngoloMarca(m.x(), m.y());
+            bool trovato = false;
+            for (const QRectF &q : quadrati)
+                if (std::abs(q.left() - atteso.x()) <= 0.15 &&
+                    std::abs(q.top() - atteso.y()) <= 0.15)
+                    trovato = true;
+            QVERIFY2(trovato,
+                     qPrintable(QStringLiteral("no mark at %1, %2").arg(m.x()).arg(m.y())));
+        }
+        // The header line, at (L + 5, T + 10) millimetres.
+        const QString bbox = QString::fromUtf8(
+            SupportoStampa::Esegui(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), documenti[0], QStringLiteral("-")}));
+        const QRegularExpression parola(QStringLiteral(
+            "xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Scheda"));
+        const QRegularExpressionMatch m = parola.match(bbox);
+        QVERIFY2(m.hasMatch(), qPrintable(bbox));
+        const double l = NumeroIniziale(layout[1].toStdString());
+        QVERIFY(std::abs(m.captured(1).toDouble() * 25.4 / 72 - (l + 5)) < 0.3);
+        const double basso = m.captured(2).toDouble() * 25.4 / 72;
+        const double t = layout[0].toDouble();
+        QVERIFY2(basso > t + 10 && basso < t + 10 + 3.5, qPrintable(QString::number(basso)));
+    }
+
+    // Which slips come out, in how many documents, with which prompts.
+    void flusso_data() {
+        QTest::addColumn<bool>("intervallo");
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<bool>("singola");
+        QTest::addColumn<QList<int>>("documenti"); // pages of each document
+        QTest::addColumn<QStringList>("intestazioni");
+        QTest::addColumn<int>("richieste");
+        const QString s = QStringLiteral("Scheda n.%1 €. 1.5");
+        QTest::newRow("intervallo 3..5 singola") << true << 3 << 5 << true << QList<int>{1, 1, 1}
+                                                 << QStringList{s.arg(3), s.arg(4), s.arg(5)} << 2;
+        QTest::newRow("intervallo 1..R singola")
+            << true << 1 << 4 << true << QList<int>{1, 1, 1, 1}
+            << QStringList{s.arg(1), s.arg(2), s.arg(3), s.arg(4)} << 3;
+        QTest::newRow("tutte singola") << false << 0 << 0 << true << QList<int>{1, 1, 1, 1}
+                                       << QStringList{s.arg(1), s.arg(2), s.arg(3), s.arg(4)} << 4;
+        QTest::newRow("tutte continua") << false << 0 << 0 << false << QList<int>{4}
+                                        << QStringList{s.arg(1), s.arg(2), s.arg(3), s.arg(4)} << 0;
+        QTest::newRow("intervallo 2..3 continua")
+            << true << 2 << 3 << false << QList<int>{2} << QStringList{s.arg(2), s.arg(3)} << 0;
+    }
+    void flusso() {
+        QFETCH(bool, intervallo);
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(bool, singola);
+        QFETCH(QList<int>, documenti);
+        QFETCH(QStringList, intestazioni);
+        QFETCH(int, richieste);
+        // Ten columns for the range 3..5, four otherwise.
+        PreparaSistema(da == 3 ? 10 : 4);
+        PreparaGioco(0, {55, 4}); // Estratto 0.50 and Ambo 1.00
+        Form11 *f = Apri();
+        Incolla(f, "MSuperiore", QStringLiteral("5,1"));
+        Incolla(f, "PVerticale", QStringLiteral("6.9"));
+        if (intervallo) {
+            Clicca(f, QStringLiteral("Option1"));
+            Incolla(f, "SchedeA", QString::number(a));
+            Incolla(f, "SchedeDA", QString::number(da));
+        }
+        if (!singola) Clicca(f, QStringLiteral("Check1"));
+        QVERIFY(Stampa(f));
+        const QStringList pdf = Stampante::DocumentiPerTest();
+        QCOMPARE(pdf.size(), documenti.size());
+        QStringList lette;
+        for (int i = 0; i < pdf.size(); ++i) {
+            QCOMPARE(SupportoStampa::Pagine(pdf[i]), documenti[i]);
+            lette << Intestazioni(pdf[i]);
+        }
+        QCOMPARE(lette, intestazioni);
+        QCOMPARE(MsgBox::Mostrati().size(), richieste);
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati()) {
+            QCOMPARE(m.testo,
+                     QStringLiteral("Inserire una scheda nuova, e premere su ok quando pronti."));
+            QCOMPARE(m.titolo, QStringLiteral("Attesa"));
+            QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
+            QCOMPARE(m.pulsanti, MsgBox::Pulsanti::OkAnnulla);
+        }
+        // A completed run saves the layout, commas read as points.
+        QCOMPARE(LeggiFile(), QByteArray("5.1\r\n5\r\n6.9\r\n7\r\n"));
+    }
+
+    // Cancel at the prompt: No goes on, Yes abandons the run with the window open.
+    void annullaRichiesta() {
+        PreparaSistema(3);
+        PreparaGioco(0, {4});
+        ScriviFile("6\r\n6\r\n6\r\n6\r\n");
+        Form11 *f = Apri();
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Annulla);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Annulla);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        QVERIFY(!Stampa(f));
+        QVERIFY(f->isVisible());
+        QCOMPARE(Stampante::DocumentiPerTest().size(), 2);
+        const QList<MsgBox::Mostrato> m = MsgBox::Mostrati();
+        QCOMPARE(m.size(), 4);
+        QCOMPARE(m[1].testo, QStringLiteral("Si vuole annulare la stampa? "));
+        QCOMPARE(m[1].titolo, QStringLiteral("ANNULLARE LA STAMPA?"));
+        QCOMPARE(m[1].pulsanti, MsgBox::Pulsanti::SiNo);
+        QCOMPARE(m[1].icona, MsgBox::Icona::Nessuna);
+        QCOMPARE(LeggiFile(), QByteArray("6\r\n6\r\n6\r\n6\r\n"));
+    }
+
+    // Failures: the program's title, no icon; the window stays open.
+    void errori_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("documenti");
+        QTest::newRow("nessuna stampante") << "stampante" << 0;
+        QTest::newRow("colonne senza misura") << "k" << 0;
+        QTest::newRow("file non scrivibile") << "file" << 1;
+    }
+    void errori() {
+        QFETCH(QString, caso);
+        QFETCH(int, documenti);
+        PreparaSistema(2);
+        PreparaGioco(0, {4});
+        if (caso == "stampante") Stampante::ImpostaNessunaStampantePerTest(true);
+        if (caso == "k") Area().nNumeriColonna = 1;
+        if (caso == "file") QVERIFY(QDir().mkpath(Form11::FileImpostazioni()));
+        Form11 *f = Apri();
+        Clicca(f, QStringLiteral("Check1")); // continuous: no prompts
+        QVERIFY(!Stampa(f));
+        QVERIFY(f->isVisible());
+        QCOMPARE(Stampante::DocumentiPerTest().size(), documenti);
+        for (const QString &d : Stampante::DocumentiPerTest())
+            QCOMPARE(SupportoStampa::Pagine(d), 2);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const MsgBox::Mostrato m = MsgBox::Mostrati().first();
+        QVERIFY2(m.testo.startsWith(Annullata) && m.testo.size() > Annullata.size(),
+                 qPrintable(m.testo));
+        QCOMPARE(m.titolo, MsgBox::TitoloProgramma());
+        QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
+        if (caso == "stampante") QCOMPARE(m.testo, Annullata + Stampante::TestoNessunaStampante());
+        if (caso == "file") QDir(Form11::FileImpostazioni()).removeRecursively();
+    }
+};
+
+BRENNAR_TEST(TestForm11);
+#include "TestForm11.moc"
