@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <thread>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QByteArray Contenuto(const QString &percorso) {
@@ -16,6 +21,15 @@ QByteArray Contenuto(const QString &percorso) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 const QString Esempio = QStringLiteral(BRENNAR_FIXTURES "/SistemaEsempio.brn");
+
+// Bytes the process has written so far (its "wchar"), or -1 when it cannot be read.
+qint64 ByteScritti(pid_t pid) {
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &riga : io.readAll().split('\n'))
+        if (riga.startsWith("wchar:")) return riga.mid(6).trimmed().toLongLong();
+    return -1;
+}
 } // namespace
 
 class TestSalvataggioSistema : public QObject {
@@ -116,6 +130,57 @@ class TestSalvataggioSistema : public QObject {
         QCOMPARE(errore, QString("Indice non compreso nell'intervallo"));
         QCOMPARE(Contenuto(percorso), QByteArray("contenuto precedente"));
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{"vecchio.brn"});
+    }
+
+    // A save killed part-way (power cut, crash, kill) leaves the previous file whole and no
+    // stray file beside it: the program writes a large system in a child process, which is
+    // killed once it has written a few megabytes.
+    void salvataggioInterrotto() {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath("sistema.brn");
+        QVERIFY(QFile::copy(Esempio, percorso));
+        const QByteArray vecchio = Contenuto(percorso);
+
+        IstantaneaSistema s;
+        QString errore;
+        QVERIFY(SalvataggioSistema::Apri(Esempio, s, errore));
+        const int k = s.nNumeriColonna;
+        constexpr std::int64_t righe = 6'000'000; // some tens of megabytes of text
+        s.aCondizionate.Crea(righe, k);
+        std::vector<std::uint8_t> riga(static_cast<std::size_t>(k));
+        for (std::int64_t r = 0; r < righe; ++r) {
+            for (int p = 0; p < k; ++p)
+                riga[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((r + p * 7) % 90 + 1);
+            QVERIFY(s.aCondizionate.Aggiungi(riga));
+        }
+        s.nCondizionate = righe;
+
+        const pid_t figlio = ::fork();
+        QVERIFY(figlio >= 0);
+        if (figlio == 0) {
+            QString e;
+            SalvataggioSistema::Salva(percorso, s, e);
+            ::_exit(0);
+        }
+        qint64 scritti = 0;
+        while ((scritti = ByteScritti(figlio)) >= 0 && scritti < 4 * 1024 * 1024)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ::kill(figlio, SIGKILL);
+        int stato = 0;
+        QCOMPARE(::waitpid(figlio, &stato, 0), figlio);
+        // Killed while writing, not after a finished save.
+        QVERIFY2(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL,
+                 qPrintable(QStringLiteral("scritti %1 byte").arg(scritti)));
+        QVERIFY(scritti >= 4 * 1024 * 1024);
+
+        QCOMPARE(Contenuto(percorso), vecchio);
+        QCOMPARE(
+            QDir(cartella.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"sistema.brn"});
+        IstantaneaSistema riaperto;
+        QVERIFY2(SalvataggioSistema::Apri(percorso, riaperto, errore), qPrintable(errore));
+        QCOMPARE(riaperto.nCondizionate, 3);
     }
 };
 
