@@ -15,7 +15,7 @@
 class TabellaColonne {
   public:
     static constexpr std::int64_t CapacitaSviluppo = 20'000'000;
-    static constexpr std::int64_t CapacitaRiduzioneSpeciale = 2'000'000;
+    static constexpr std::int64_t CapacitaRiduzioneParticolare = 2'000'000;
 
     TabellaColonne() = default;
     TabellaColonne(std::int64_t capacita, int posizioni) { Crea(capacita, posizioni); }

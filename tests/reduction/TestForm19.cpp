@@ -8,7 +8,7 @@
 #include "app/qt/Form1.h"
 #include "development/qt/Form4.h"
 #include "platform/MsgBox.h"
-#include "reduction/qt/EsecuzioneRiduzioneSpeciale.h"
+#include "reduction/qt/EsecuzioneRiduzioneParticolare.h"
 #include "reduction/qt/Form19.h"
 #include "reduction/qt/Form5.h"
 #include "workspace/qt/Area.h"
@@ -185,10 +185,10 @@ class TestForm19 : public QObject {
         a.bPercentualiCalcolate = true;
         QVERIFY(principale_->AggiungiRigaGriglia(Testo({9, 10, 11})));
         principale_->ImpostaPannello(1, "CONDIZIONATE: 20");
-        RiduzioneSpecialePerTest::ImpostaEsamiPerTick(1);
+        RiduzioneParticolarePerTest::ImpostaEsamiPerTick(1);
         int tick = 0;
         bool controllato = false;
-        RiduzioneSpecialePerTest::ImpostaDopoTick([&](int t) {
+        RiduzioneParticolarePerTest::ImpostaDopoTick([&](int t) {
             tick = t;
             if (t != 1) return;
             Form4 *p = Finestre::Prendi<Form4>();
@@ -256,11 +256,11 @@ class TestForm19 : public QObject {
         Pronostico(8);
         Area().curCostoColonna = Valuta{10000};
         Area().nIntegrali = 99;
-        RiduzioneSpecialePerTest::ImpostaEsamiPerTick(esamiPerTick);
+        RiduzioneParticolarePerTest::ImpostaEsamiPerTick(esamiPerTick);
         MsgBox::AccodaRisposta(annulla ? MsgBox::Risposta::Si : MsgBox::Risposta::No);
         QStringList primaDiEsc;
         bool premuto = false;
-        RiduzioneSpecialePerTest::ImpostaDopoTick([&](int t) {
+        RiduzioneParticolarePerTest::ImpostaDopoTick([&](int t) {
             if (t != tickEsc) return;
             primaDiEsc = ElencoGriglia(principale_);
             QTest::keyClick(Trova<QLineEdit>(Finestre::Prendi<Form4>(), "Text3"), Qt::Key_Escape);
@@ -340,10 +340,10 @@ class TestForm19 : public QObject {
     // the run goes on with what they hold.
     void tabellePiene() {
         Pronostico(8);
-        RiduzioneSpecialePerTest::ImpostaCapacita(10, 5);
+        RiduzioneParticolarePerTest::ImpostaCapacita(10, 5);
         float massimo = 0;
-        RiduzioneSpecialePerTest::ImpostaEsamiPerTick(1);
-        RiduzioneSpecialePerTest::ImpostaDopoTick(
+        RiduzioneParticolarePerTest::ImpostaEsamiPerTick(1);
+        RiduzioneParticolarePerTest::ImpostaDopoTick(
             [&](int) { massimo = Finestre::Prendi<Form4>()->Massimo(); });
         QVERIFY(SviluppoRidotto([](Form19 *f) { Avvia(f, "QUARTINE", "Ambo"); }));
         QCOMPARE(massimo, 11.0f);

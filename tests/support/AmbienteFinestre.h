@@ -24,7 +24,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
-#include "reduction/qt/EsecuzioneRiduzioneSpeciale.h"
+#include "reduction/qt/EsecuzioneRiduzioneParticolare.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/Gioco.h"
@@ -67,7 +67,7 @@ inline void AzzeraProgramma() {
     Percentuali() = RisultatiPercentuali{};
     Form20::ImpostaGuastoPerTest(QString());
     Form20::ImpostaCapacitaPerTest(0);
-    RiduzioneSpecialePerTest::Azzera();
+    RiduzioneParticolarePerTest::Azzera();
     Form6::AzzeraInizializzazionePerTest();
     ControlloVersione::DelProgramma() = ControlloVersione();
     frmWait2::OsservatorePerTest() = {};

@@ -1,6 +1,6 @@
 #include "Form19.h"
 
-#include "EsecuzioneRiduzioneSpeciale.h"
+#include "EsecuzioneRiduzioneParticolare.h"
 #include "FinestreRiduzione.h"
 #include "Form5.h"
 #include "development/qt/FinestreProgresso.h"
@@ -111,7 +111,7 @@ Form19::Form19(QWidget *genitore) : QDialog(genitore) {
 
 Form19::~Form19() = default;
 
-std::unique_ptr<RiduzioneSpeciale> Form19::PrendiMotore() {
+std::unique_ptr<RiduzioneParticolare> Form19::PrendiMotore() {
     return std::move(motore_);
 }
 
@@ -159,12 +159,13 @@ void Form19::Command1_Click() {
     setCursor(Qt::WaitCursor);
     // The candidates stay with the engine: the developed columns are the integral ones
     // rebuilt at the end, and none before it.
-    a.aCondizionate.Crea(TabellaColonne::CapacitaRiduzioneSpeciale, k);
+    a.aCondizionate.Crea(TabellaColonne::CapacitaRiduzioneParticolare, k);
     const RegoleIntegrale regole{a.nDistanzaMinUnita, &a.aFisse, a.nFisse};
     try {
-        motore_ = std::make_unique<RiduzioneSpeciale>(
+        motore_ = std::make_unique<RiduzioneParticolare>(
             a.aPronostico.Dati(), a.nPronostico, k, q, regole, a.aGiocate,
-            RiduzioneSpeciale::Copertura::Indice, RiduzioneSpecialePerTest::CapacitaCandidati());
+            RiduzioneParticolare::Copertura::Indice,
+            RiduzioneParticolarePerTest::CapacitaCandidati());
     } catch (const std::bad_alloc &) {
         unsetCursor();
         MsgBox::MostraErrore(QStringLiteral("Memoria insufficiente"), this);
@@ -186,8 +187,8 @@ void MostraRiduzioneParticolare(QWidget *) {
     Finestre::Scarica<Form19>();
     Form19 *f = Finestre::Prendi<Form19>();
     f->exec();
-    std::unique_ptr<RiduzioneSpeciale> motore = f->PrendiMotore();
+    std::unique_ptr<RiduzioneParticolare> motore = f->PrendiMotore();
     // Every way out unloads the window; the run follows.
     Finestre::Scarica<Form19>();
-    EseguiRiduzioneSpeciale(std::move(motore));
+    EseguiRiduzioneParticolare(std::move(motore));
 }

@@ -3,7 +3,7 @@
 // "Avvia" resets the system, lists the candidates and seeds the first column; the run itself
 // follows once the window has closed. Every way out unloads the window, so each opening starts
 // with both lists empty.
-#include "reduction/RiduzioneSpeciale.h"
+#include "reduction/RiduzioneParticolare.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ class Form19 : public QDialog {
     ~Form19() override;
 
     // The engine that "Avvia" prepared, for the run; null when the window closed otherwise.
-    std::unique_ptr<RiduzioneSpeciale> PrendiMotore();
+    std::unique_ptr<RiduzioneParticolare> PrendiMotore();
 
   public Q_SLOTS:
     void reject() override {} // "Annulla" and the close box are the ways out
@@ -35,5 +35,5 @@ class Form19 : public QDialog {
 
     QComboBox *Combo1_;
     QComboBox *Combo2_;
-    std::unique_ptr<RiduzioneSpeciale> motore_;
+    std::unique_ptr<RiduzioneParticolare> motore_;
 };

@@ -1,4 +1,4 @@
-#include "EsecuzioneRiduzioneSpeciale.h"
+#include "EsecuzioneRiduzioneParticolare.h"
 
 #include "development/qt/FinestreProgresso.h"
 #include "platform/MsgBox.h"
@@ -38,7 +38,7 @@ const QString TestoDomanda = QStringLiteral(
 
 class Esecuzione {
   public:
-    explicit Esecuzione(std::unique_ptr<RiduzioneSpeciale> motore)
+    explicit Esecuzione(std::unique_ptr<RiduzioneParticolare> motore)
         : motore_(std::move(motore)), timer_(Principale()->Timer4()),
           scritte_(Principale()->RigheGriglia()) {}
 
@@ -147,7 +147,7 @@ class Esecuzione {
         ContaIntegrali(a, k - 1, a.nPronostico);
     }
 
-    std::unique_ptr<RiduzioneSpeciale> motore_;
+    std::unique_ptr<RiduzioneParticolare> motore_;
     QTimer *timer_;
     std::int64_t scritte_; // grid rows written: the finished columns listed so far
     int tick_ = 0;
@@ -155,12 +155,12 @@ class Esecuzione {
 };
 } // namespace
 
-void EseguiRiduzioneSpeciale(std::unique_ptr<RiduzioneSpeciale> motore) {
+void EseguiRiduzioneParticolare(std::unique_ptr<RiduzioneParticolare> motore) {
     if (!motore) return;
     Esecuzione(std::move(motore)).Esegui();
 }
 
-namespace RiduzioneSpecialePerTest {
+namespace RiduzioneParticolarePerTest {
 void ImpostaEsamiPerTick(std::int64_t esami) {
     PerTest().esamiPerTick = esami;
 }
@@ -173,9 +173,9 @@ void ImpostaCapacita(std::int64_t candidati, std::int64_t integrali) {
 }
 std::int64_t CapacitaCandidati() {
     return PerTest().capacitaCandidati > 0 ? PerTest().capacitaCandidati
-                                           : TabellaColonne::CapacitaRiduzioneSpeciale;
+                                           : TabellaColonne::CapacitaRiduzioneParticolare;
 }
 void Azzera() {
     PerTest() = Prova{};
 }
-} // namespace RiduzioneSpecialePerTest
+} // namespace RiduzioneParticolarePerTest

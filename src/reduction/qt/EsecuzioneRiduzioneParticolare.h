@@ -6,7 +6,7 @@
 // in the progress window stop the timer for good: the grid and aGiocate keep the finished
 // columns, the open column is dropped, and no developed column is left (the candidates are
 // the engine's own), so panel 1 reads "CONDIZIONATE: 0".
-#include "reduction/RiduzioneSpeciale.h"
+#include "reduction/RiduzioneParticolare.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,9 +14,9 @@
 
 // Runs the engine from its first tick to its end or its cancel; returns when the progress
 // window has closed.
-void EseguiRiduzioneSpeciale(std::unique_ptr<RiduzioneSpeciale> motore);
+void EseguiRiduzioneParticolare(std::unique_ptr<RiduzioneParticolare> motore);
 
-namespace RiduzioneSpecialePerTest {
+namespace RiduzioneParticolarePerTest {
 // Examinations per tick instead of a time budget (0: about 30 ms of work per tick).
 void ImpostaEsamiPerTick(std::int64_t esami);
 // Called after every tick that did not end the run, with the tick's number from 1.
@@ -26,4 +26,4 @@ void ImpostaCapacita(std::int64_t candidati, std::int64_t integrali);
 std::int64_t CapacitaCandidati();
 // Everything back to the real behaviour.
 void Azzera();
-} // namespace RiduzioneSpecialePerTest
+} // namespace RiduzioneParticolarePerTest

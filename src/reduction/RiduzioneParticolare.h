@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-class RiduzioneSpeciale {
+class RiduzioneParticolare {
   public:
     // How an examination decides that a finished column holds a candidate (the count of pairs
     // equal to q). Indice answers from a bitmap of the subsets of the finished columns without
@@ -26,15 +26,16 @@ class RiduzioneSpeciale {
     // workspace's aGiocate) a table of k positions holding the first column, the first k
     // forecast numbers. pronostico[1..n] is the forecast; 2 <= q < k <= n <= 90, k <= 10.
     // Other sizes list no candidate and leave no column.
-    RiduzioneSpeciale(const std::uint8_t *pronostico, int n, int k, int q,
-                      const RegoleIntegrale &regole, TabellaColonne &colonne,
-                      Copertura copertura = Copertura::Indice,
-                      std::int64_t capacitaCandidati = TabellaColonne::CapacitaRiduzioneSpeciale,
-                      std::int64_t capacitaColonne = CapacitaColonne);
+    RiduzioneParticolare(
+        const std::uint8_t *pronostico, int n, int k, int q, const RegoleIntegrale &regole,
+        TabellaColonne &colonne, Copertura copertura = Copertura::Indice,
+        std::int64_t capacitaCandidati = TabellaColonne::CapacitaRiduzioneParticolare,
+        std::int64_t capacitaColonne = CapacitaColonne);
 
     // Finished columns are at most the candidates plus two (the first column and the last,
     // partial one): every other column is opened by a candidate that no earlier one holds.
-    static constexpr std::int64_t CapacitaColonne = TabellaColonne::CapacitaRiduzioneSpeciale + 2;
+    static constexpr std::int64_t CapacitaColonne =
+        TabellaColonne::CapacitaRiduzioneParticolare + 2;
 
     // The candidate list ran past its capacity: the candidates listed so far are used.
     bool CandidatiTroncati() const { return troncati_; }

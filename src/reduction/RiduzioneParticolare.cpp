@@ -1,4 +1,4 @@
-#include "RiduzioneSpeciale.h"
+#include "RiduzioneParticolare.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@ namespace {
 constexpr std::uint8_t FuoriPronostico = 0xFF;
 }
 
-RiduzioneSpeciale::RiduzioneSpeciale(const std::uint8_t *pronostico, int n, int k, int q,
-                                     const RegoleIntegrale &regole, TabellaColonne &colonne,
-                                     Copertura copertura, std::int64_t capacitaCandidati,
-                                     std::int64_t capacitaColonne)
+RiduzioneParticolare::RiduzioneParticolare(const std::uint8_t *pronostico, int n, int k, int q,
+                                           const RegoleIntegrale &regole, TabellaColonne &colonne,
+                                           Copertura copertura, std::int64_t capacitaCandidati,
+                                           std::int64_t capacitaColonne)
     : n_(n), k_(k), q_(q), copertura_(copertura), colonne_(colonne) {
     const bool valida = q >= 2 && q < k && k <= 10 && k <= n && n <= 90;
     colonne_.Crea(capacitaColonne, valida ? k : 0);
@@ -45,20 +45,20 @@ RiduzioneSpeciale::RiduzioneSpeciale(const std::uint8_t *pronostico, int n, int 
     Termina(P_.data() + 1);
 }
 
-bool RiduzioneSpeciale::InAperta(std::uint8_t v, int fino) const {
+bool RiduzioneParticolare::InAperta(std::uint8_t v, int fino) const {
     for (int j = 1; j <= fino; ++j)
         if (W_[static_cast<std::size_t>(j)] == v) return true;
     return false;
 }
 
-std::uint32_t RiduzioneSpeciale::Rango(const std::uint8_t *indici) const {
+std::uint32_t RiduzioneParticolare::Rango(const std::uint8_t *indici) const {
     std::uint32_t r = 0;
     for (int j = 0; j < q_; ++j)
         r += binomiali_[indici[j]][static_cast<std::size_t>(j) + 1];
     return r;
 }
 
-void RiduzioneSpeciale::SegnaSottoinsiemi(const std::uint8_t *numeri, int quanti) {
+void RiduzioneParticolare::SegnaSottoinsiemi(const std::uint8_t *numeri, int quanti) {
     if (quanti < q_) return;
     std::array<std::uint8_t, 10> indici{};
     for (int i = 0; i < quanti; ++i)
@@ -84,7 +84,7 @@ void RiduzioneSpeciale::SegnaSottoinsiemi(const std::uint8_t *numeri, int quanti
     }
 }
 
-bool RiduzioneSpeciale::Termina(const std::uint8_t *colonna) {
+bool RiduzioneParticolare::Termina(const std::uint8_t *colonna) {
     if (!colonne_.Aggiungi(colonna)) {
         fallita_ = true;
         return false;
@@ -103,7 +103,7 @@ bool RiduzioneSpeciale::Termina(const std::uint8_t *colonna) {
     return true;
 }
 
-bool RiduzioneSpeciale::CopertaLetterale(const std::uint8_t *s, bool esatta) const {
+bool RiduzioneParticolare::CopertaLetterale(const std::uint8_t *s, bool esatta) const {
     const int k = k_, q = q_;
     return !colonne_.VisitaTratti(
         1, colonne_.Righe(), colonne_.Righe(),
@@ -126,7 +126,7 @@ bool RiduzioneSpeciale::CopertaLetterale(const std::uint8_t *s, bool esatta) con
         });
 }
 
-bool RiduzioneSpeciale::Coperta(const std::uint8_t *s) const {
+bool RiduzioneParticolare::Coperta(const std::uint8_t *s) const {
     if (copertura_ == Copertura::Letterale) return CopertaLetterale(s, false);
     std::array<std::uint8_t, 5> indici{};
     for (int i = 0; i < q_; ++i)
@@ -144,12 +144,12 @@ bool RiduzioneSpeciale::Coperta(const std::uint8_t *s) const {
     return false;
 }
 
-void RiduzioneSpeciale::Esamina(std::int64_t massimo) {
+void RiduzioneParticolare::Esamina(std::int64_t massimo) {
     for (std::int64_t fatte = 0; fatte < massimo && !Esaurita() && !fallita_; ++fatte)
         if (!EsaminaCandidato(candidati_.Riga(cursore_).data())) ++cursore_;
 }
 
-bool RiduzioneSpeciale::EsaminaCandidato(const std::uint8_t *s) {
+bool RiduzioneParticolare::EsaminaCandidato(const std::uint8_t *s) {
     if (Coperta(s)) return false;
     const int k = k_, q = q_;
     auto W = [this](int j) -> std::uint8_t & { return W_[static_cast<std::size_t>(j)]; };
@@ -205,7 +205,7 @@ bool RiduzioneSpeciale::EsaminaCandidato(const std::uint8_t *s) {
     return trattenuto;
 }
 
-void RiduzioneSpeciale::Completa(bool riempiVuote) {
+void RiduzioneParticolare::Completa(bool riempiVuote) {
     const int k = k_;
     auto W = [this](int j) -> std::uint8_t & { return W_[static_cast<std::size_t>(j)]; };
     // Pass p puts forecast number p in place of each later copy of a number. A replacement
@@ -222,7 +222,7 @@ void RiduzioneSpeciale::Completa(bool riempiVuote) {
     f_ = 1;
 }
 
-std::int64_t RiduzioneSpeciale::Concludi() {
+std::int64_t RiduzioneParticolare::Concludi() {
     if (conclusa_ || fallita_) return 0;
     conclusa_ = true;
     if (W_[1] > 0) Completa(true);

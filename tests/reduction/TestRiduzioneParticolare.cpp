@@ -3,7 +3,7 @@
 #include "support/RegistroTest.h"
 
 #include "reduction/ProvaColonne.h"
-#include "reduction/RiduzioneSpeciale.h"
+#include "reduction/RiduzioneParticolare.h"
 
 #include <QTest>
 
@@ -19,11 +19,11 @@ struct Esecuzione {
     std::int64_t aggiunte = 0;
     Colonne primaDellaFine; // the columns when every candidate has been examined
     Esecuzione(const std::vector<int> &pronostico, int k, int q, std::int64_t passo,
-               RiduzioneSpeciale::Copertura copertura = RiduzioneSpeciale::Copertura::Indice,
+               RiduzioneParticolare::Copertura copertura = RiduzioneParticolare::Copertura::Indice,
                const RegoleIntegrale &regole = {}) {
         const auto p = Pronostico(pronostico);
-        RiduzioneSpeciale m(p.data(), static_cast<int>(pronostico.size()), k, q, regole, colonne,
-                            copertura);
+        RiduzioneParticolare m(p.data(), static_cast<int>(pronostico.size()), k, q, regole, colonne,
+                               copertura);
         candidati = m.Candidati();
         std::int64_t cursore = m.Cursore();
         while (!m.Esaurita()) {
@@ -156,7 +156,7 @@ bool TuttiTenuti(const Colonne &colonne, const std::vector<int> &pronostico, int
 }
 } // namespace
 
-class TestRiduzioneSpeciale : public QObject {
+class TestRiduzioneParticolare : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     // The worked columns; no candidate is left over, so nothing is added.
@@ -182,8 +182,8 @@ class TestRiduzioneSpeciale : public QObject {
         QFETCH(int, q);
         QFETCH(qint64, candidati);
         QFETCH(Colonne, colonne);
-        for (auto copertura :
-             {RiduzioneSpeciale::Copertura::Indice, RiduzioneSpeciale::Copertura::Letterale}) {
+        for (auto copertura : {RiduzioneParticolare::Copertura::Indice,
+                               RiduzioneParticolare::Copertura::Letterale}) {
             Esecuzione e(pronostico, k, q, 99, copertura);
             QCOMPARE(e.candidati, candidati);
             QCOMPARE(Leggi(e.colonne), colonne);
@@ -234,7 +234,7 @@ class TestRiduzioneSpeciale : public QObject {
         for (const RegoleIntegrale &regole :
              {RegoleIntegrale{4, nullptr, 0}, RegoleIntegrale{0, &fisse, 1}}) {
             TabellaColonne colonne;
-            RiduzioneSpeciale m(p.data(), 5, 4, 2, regole, colonne);
+            RiduzioneParticolare m(p.data(), 5, 4, 2, regole, colonne);
             QCOMPARE(m.Candidati(), std::int64_t(0));
             QVERIFY(m.Esaurita());
             QCOMPARE(m.Concludi(), std::int64_t(0));
@@ -246,8 +246,8 @@ class TestRiduzioneSpeciale : public QObject {
     // every candidate, not every pair.
     void conDistanza() {
         RegoleIntegrale regole{1, nullptr, 0};
-        Esecuzione e(Da1A(8), 4, 2, 99, RiduzioneSpeciale::Copertura::Indice, regole);
-        Esecuzione l(Da1A(8), 4, 2, 99, RiduzioneSpeciale::Copertura::Letterale, regole);
+        Esecuzione e(Da1A(8), 4, 2, 99, RiduzioneParticolare::Copertura::Indice, regole);
+        Esecuzione l(Da1A(8), 4, 2, 99, RiduzioneParticolare::Copertura::Letterale, regole);
         QCOMPARE(e.candidati, std::int64_t(21));
         QCOMPARE(Leggi(e.colonne), Leggi(l.colonne));
         for (int a = 1; a <= 8; ++a)
@@ -293,16 +293,16 @@ class TestRiduzioneSpeciale : public QObject {
     void capacita() {
         const auto p = Pronostico(Da1A(10));
         TabellaColonne colonne;
-        RiduzioneSpeciale m(p.data(), 10, 4, 2, RegoleIntegrale{}, colonne,
-                            RiduzioneSpeciale::Copertura::Indice, 12);
+        RiduzioneParticolare m(p.data(), 10, 4, 2, RegoleIntegrale{}, colonne,
+                               RiduzioneParticolare::Copertura::Indice, 12);
         QVERIFY(m.CandidatiTroncati());
         QCOMPARE(m.Candidati(), std::int64_t(12));
         QCOMPARE(Leggi(m.TabellaCandidati()).back(), (std::vector<int>{2, 5}));
 
         TabellaColonne piccola;
-        RiduzioneSpeciale f(p.data(), 10, 4, 2, RegoleIntegrale{}, piccola,
-                            RiduzioneSpeciale::Copertura::Indice,
-                            TabellaColonne::CapacitaRiduzioneSpeciale, 2);
+        RiduzioneParticolare f(p.data(), 10, 4, 2, RegoleIntegrale{}, piccola,
+                               RiduzioneParticolare::Copertura::Indice,
+                               TabellaColonne::CapacitaRiduzioneParticolare, 2);
         QVERIFY(!f.CandidatiTroncati());
         while (!f.Esaurita() && !f.Fallita())
             f.Esamina(99);
@@ -316,7 +316,7 @@ class TestRiduzioneSpeciale : public QObject {
         const auto p = Pronostico(Da1A(6));
         for (const auto &[k, q] : {std::pair{4, 4}, std::pair{7, 2}, std::pair{4, 1}}) {
             TabellaColonne colonne;
-            RiduzioneSpeciale m(p.data(), 6, k, q, RegoleIntegrale{}, colonne);
+            RiduzioneParticolare m(p.data(), 6, k, q, RegoleIntegrale{}, colonne);
             QCOMPARE(m.Candidati(), std::int64_t(0));
             QVERIFY(m.Esaurita());
             QCOMPARE(m.Concludi(), std::int64_t(0));
@@ -325,5 +325,5 @@ class TestRiduzioneSpeciale : public QObject {
     }
 };
 
-BRENNAR_TEST(TestRiduzioneSpeciale);
-#include "TestRiduzioneSpeciale.moc"
+BRENNAR_TEST(TestRiduzioneParticolare);
+#include "TestRiduzioneParticolare.moc"

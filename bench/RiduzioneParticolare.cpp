@@ -1,14 +1,14 @@
 // A whole special reduction (set-up, every examination, the end) with the bitmap of covered
 // subsets and, as the reference, with the plain scan of the finished columns, on the same
 // forecasts.
-#include "reduction/RiduzioneSpeciale.h"
+#include "reduction/RiduzioneParticolare.h"
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 namespace {
-void Riduzione(benchmark::State &stato, RiduzioneSpeciale::Copertura copertura) {
+void Riduzione(benchmark::State &stato, RiduzioneParticolare::Copertura copertura) {
     const int n = static_cast<int>(stato.range(0));
     const int k = static_cast<int>(stato.range(1));
     const int q = static_cast<int>(stato.range(2));
@@ -18,7 +18,7 @@ void Riduzione(benchmark::State &stato, RiduzioneSpeciale::Copertura copertura) 
     std::int64_t candidati = 0, colonne = 0;
     for (auto _ : stato) {
         TabellaColonne giocate;
-        RiduzioneSpeciale m(pronostico.data(), n, k, q, RegoleIntegrale{}, giocate, copertura);
+        RiduzioneParticolare m(pronostico.data(), n, k, q, RegoleIntegrale{}, giocate, copertura);
         // Slices as the timer ticks take them.
         while (!m.Esaurita())
             m.Esamina(99);
@@ -33,10 +33,10 @@ void Riduzione(benchmark::State &stato, RiduzioneSpeciale::Copertura copertura) 
 }
 
 void ConIndice(benchmark::State &stato) {
-    Riduzione(stato, RiduzioneSpeciale::Copertura::Indice);
+    Riduzione(stato, RiduzioneParticolare::Copertura::Indice);
 }
 void Letterale(benchmark::State &stato) {
-    Riduzione(stato, RiduzioneSpeciale::Copertura::Letterale);
+    Riduzione(stato, RiduzioneParticolare::Copertura::Letterale);
 }
 } // namespace
 
