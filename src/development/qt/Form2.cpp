@@ -121,6 +121,7 @@ Form2::Form2(QWidget *genitore) : QDialog(genitore), modello_(Gioco()) {
     connect(vincite_, &QPushButton::clicked, this, &Form2::ClickVincitePossibili);
 
     AggiornaVista();
+    giocataMostrata_ = RiepilogoRicalcolato();
 }
 
 Form2::~Form2() {
@@ -174,7 +175,15 @@ void Form2::Attivazione() {
 
 void Form2::showEvent(QShowEvent *e) {
     Attivazione();
+    giocataMostrata_ = RiepilogoRicalcolato();
     QDialog::showEvent(e);
+}
+
+std::string Form2::RiepilogoRicalcolato() const {
+    // The stake labels may still hold texts an opened file wrote; OK recomputes them first.
+    ImpostazioniGioco copia = modello_;
+    copia.CalcolaPuntata();
+    return copia.Riepilogo();
 }
 
 void Form2::closeEvent(QCloseEvent *e) {
@@ -205,9 +214,13 @@ void Form2::ClickOk() {
         Scarta();
         return;
     }
-    const QString riepilogo = QString::fromStdString(modello_.Riepilogo());
-    Area().curCostoColonna = modello_.CostoColonna();
-    ScriviRiepilogoEPannello(riepilogo);
+    const std::string giocata = modello_.Riepilogo();
+    AreaDiLavoro &a = Area();
+    a.curCostoColonna = modello_.CostoColonna();
+    // The saved system carries the play: a changed one must be offered for saving. The
+    // summary names the wheel and every ticked class with its stake, as the file does.
+    if (giocata != giocataMostrata_) a.bSistemaSalvato = false;
+    ScriviRiepilogoEPannello(QString::fromStdString(giocata));
     done(QDialog::Accepted);
 }
 
