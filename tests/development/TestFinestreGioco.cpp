@@ -84,6 +84,35 @@ class TestFinestreGioco : public QObject {
         QCOMPARE(Terminazioni(), 1);
     }
 
+    // An opened system's stake stands in its label until OK recomputes it from the window's
+    // denominations: a recomputed stake that differs is a changed play.
+    void okRicalcolaLaPuntataAperta() {
+        Form1 *principale = Finestre::Prendi<Form1>();
+        Area().nNumeriColonna = 2;
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        for (const char *c : {"Check1", "chkAmbo_4"}) // Ambo 1,00
+            Clicca(f, QString::fromLatin1(c));
+        Clicca(f, "Command1");
+        const QString percorso = cartella_.filePath(QStringLiteral("ambo.brn"));
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale, "SalvaConNome")->trigger();
+        Finestre::Scarica<Form2>(); // back to no denomination ticked
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale, "Apri")->trigger();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(Area().bSistemaSalvato);
+        f = Finestre::Prendi<Form2>();
+        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QStringLiteral("1"));
+
+        f->show();
+        Clicca(f, "Command1");
+        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QStringLiteral("0,00"));
+        QCOMPARE(principale->RiepilogoGiocata(),
+                 QStringLiteral("Tutte le ruote, , Ambo €  0, , , "));
+        QVERIFY(!Area().bSistemaSalvato);
+    }
+
     // OK writes the summary on the main window, the cost of one column and panel 3 as the
     // cost of the listed rows.
     void okAccettato_data() {

@@ -121,7 +121,7 @@ Form2::Form2(QWidget *genitore) : QDialog(genitore), modello_(Gioco()) {
     connect(vincite_, &QPushButton::clicked, this, &Form2::ClickVincitePossibili);
 
     AggiornaVista();
-    giocataMostrata_ = RiepilogoRicalcolato();
+    giocataMostrata_ = modello_.Riepilogo();
 }
 
 Form2::~Form2() {
@@ -175,15 +175,10 @@ void Form2::Attivazione() {
 
 void Form2::showEvent(QShowEvent *e) {
     Attivazione();
-    giocataMostrata_ = RiepilogoRicalcolato();
+    // As shown: stake labels an opened file wrote count as they read, so an OK that
+    // recomputes them from the denomination boxes into other stakes changes the play.
+    giocataMostrata_ = modello_.Riepilogo();
     QDialog::showEvent(e);
-}
-
-std::string Form2::RiepilogoRicalcolato() const {
-    // The stake labels may still hold texts an opened file wrote; OK recomputes them first.
-    ImpostazioniGioco copia = modello_;
-    copia.CalcolaPuntata();
-    return copia.Riepilogo();
 }
 
 void Form2::closeEvent(QCloseEvent *e) {

@@ -48,8 +48,6 @@ class Form2 : public QDialog {
     void ClickOk();
     void ClickVincitePossibili();
     void Scarta();
-    // The play summary as OK would write it from the present settings.
-    std::string RiepilogoRicalcolato() const;
     // OK's writes on the main window: the play summary and the cost panel.
     void ScriviRiepilogoEPannello(const QString &riepilogo);
 
