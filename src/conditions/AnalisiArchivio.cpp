@@ -162,6 +162,7 @@ RisultatoAnalisi Analizza(const ArchivioInMemoria &archivio, int nEstrazioneDa, 
             } else {
                 ++r.calcoliFalliti;
             }
+            if (ritardiOk && frequenzeOk) ++r.colonneRitFrq;
         }
         if (ruota == TutteLeRuote)
             nSommaDistanze +=

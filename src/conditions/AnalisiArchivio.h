@@ -17,6 +17,13 @@
 constexpr int ColonneRitardiAnalisi = 500;
 constexpr int ColonneFrequenzeAnalisi = 90;
 
+// Told in place of the failure of the delay and frequency computations when not one analysed
+// column had both windows: nothing can be proposed for "Rit/Frq".
+constexpr const char *TestoNessunaColonnaRitFrq =
+    "Nessuna delle estrazioni esaminate ha abbastanza estrazioni precedenti per calcolare "
+    "ritardi e frequenze (501 estrazioni per i ritardi, 91 per le frequenze): la scheda "
+    "\"Rit/Frq\" non verrà impostata.";
+
 struct RisultatoAnalisi {
     // Selected positions of the lists (from 0; -1 nothing selected): Combo1 and Combo2 "1".."6",
     // Combo5 and Combo7 "1".."5", Combo10 "0".."6".
@@ -49,6 +56,9 @@ struct RisultatoAnalisi {
     // Delay or frequency computations that failed: their draws are left out of the mean
     // delay (frequency) bounds only.
     int calcoliFalliti = 0;
+    // Columns whose delays and frequencies were both computed. With none, the four mean
+    // bounds above are their start values (or 0), not measures of any column.
+    int colonneRitFrq = 0;
 
     // Shared state left behind: the position counter, and the delay and frequency lists of
     // the last column's computations (as those computations left them, failed or not).

@@ -73,6 +73,10 @@ void ImpostaParametriAnalisi(const RisultatoAnalisi &r, StatoSchede &stato,
     for (int i = 1; i <= std::min(nPronostico, aPronostico.LimiteSuperiore()); ++i)
         stato.list1.push_back({aPronostico[i], false});
 
+    // Without a column measured over full windows the bounds are the analysis's start values
+    // (a minimum above its maximum), which would reject every column: the sheet stays off
+    // with the values the fresh window gave it.
+    if (r.colonneRitFrq == 0) return;
     scrivi(Casella::RitardoMin, r.nRitMedioMin);
     scrivi(Casella::RitardoMax, r.nRitMedioMax);
     stato.Testo(Casella::UltimeEstrazioni) = "90";

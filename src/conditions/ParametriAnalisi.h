@@ -14,14 +14,16 @@
 // what the sheet "Punti su colonne" receives.
 constexpr std::string_view TestoSestineConsiderate = "5";
 
-// The sheets activated by the transfer, by chkAttivo index.
+// The sheets activated by the transfer, by chkAttivo index; "Rit/Frq" (14) only when some
+// analysed column had its full delay and frequency windows.
 constexpr std::array<int, 11> SchedeImpostateDallAnalisi = {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 14};
 
 // Copies the results into a freshly loaded conditions window and ticks the eleven sheets:
 // its controls through the same rules as a choice made in them (the consecutive bounds keep
 // the minimum not above the maximum), the section and position tables of the record
 // directly; the forecast aPronostico(1..nPronostico) becomes the list of possible fixed
-// numbers. Nothing is accepted yet.
+// numbers. Without any column measured for "Rit/Frq" that sheet is left unticked with its
+// load values. Nothing is accepted yet.
 void ImpostaParametriAnalisi(const RisultatoAnalisi &r, StatoSchede &stato,
                              CondizioniAccettate &condizioni, const ListaNumeri &aPronostico,
                              int nPronostico);

@@ -11,6 +11,9 @@
 #include "conditions/qt/Preimpostazioni.h"
 #include "development/qt/Form2.h"
 #include "platform/MsgBox.h"
+#include "statistics/qt/FinestreStatistiche.h"
+#include "statistics/qt/Form13.h"
+#include "statistics/qt/Form15.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
@@ -624,6 +627,55 @@ class TestAccettazione : public QObject {
         });
         Form28::Mostra();
         QVERIFY(senzaArchivio.Completati());
+    }
+
+    // Accepting with "Rit/Frq" ticked discards the dream book and the number statistics,
+    // computed or not: each opens afresh. Without "Rit/Frq", or stopped for want of a wheel
+    // before it, they keep what they hold.
+    void smorfiaEFrequenzeScaricate_data() {
+        QTest::addColumn<int>("estrazioni");
+        QTest::addColumn<bool>("ritFrq");
+        QTest::addColumn<int>("ruota");
+        QTest::addColumn<bool>("accettata");
+        QTest::addColumn<bool>("scaricate");
+        QTest::newRow("Rit/Frq") << 600 << true << 3 << true << true;
+        QTest::newRow("Rit/Frq senza statistiche") << 30 << true << 3 << false << true;
+        QTest::newRow("senza Rit/Frq") << 600 << false << 3 << true << false;
+        QTest::newRow("fermata prima, senza ruota") << 600 << true << 0 << false << false;
+    }
+    void smorfiaEFrequenzeScaricate() {
+        QFETCH(int, estrazioni);
+        QFETCH(bool, ritFrq);
+        QFETCH(int, ruota);
+        QFETCH(bool, accettata);
+        QFETCH(bool, scaricate);
+        ArchivioProva archivio(estrazioni);
+        // The dream book used and hidden with OK; the statistics loaded with another N.
+        PassiModali<Form15> smorfia([](Form15 *f) {
+            Digita(f, "Text1", QStringLiteral("cane"));
+            Clicca(f, "Command2");
+        });
+        MostraSmorfia(nullptr);
+        QVERIFY(smorfia.Completati());
+        QVERIFY(Finestre::Caricata<Form15>());
+        Digita(Finestre::Prendi<Form13>(), "Text1", QStringLiteral("7"));
+
+        Form28 *f = Finestra();
+        f->Stato().chkAttivo[12] = ruota == 0; // "Punti su colonne" stops without a wheel
+        f->Stato().chkAttivo[14] = ritFrq;
+        f->AggiornaVista();
+        if (ruota == 0)
+            Finestre::Prendi<Form2>()->ImpostaOpzione(ImpostazioniGioco::OpzioneTutteLeRuote,
+                                                      false);
+        else
+            ScegliRuota(ruota);
+        QCOMPARE(AccettaSchede(*f), accettata);
+        QCOMPARE(Finestre::Caricata<Form15>(), !scaricate);
+        QCOMPARE(Finestre::Caricata<Form13>(), !scaricate);
+        QCOMPARE(Trova<QLineEdit>(Finestre::Prendi<Form15>(), "Text1")->text(),
+                 scaricate ? QString() : QStringLiteral("cane"));
+        QCOMPARE(Trova<QLineEdit>(Finestre::Prendi<Form13>(), "Text1")->text(),
+                 scaricate ? QString::number(estrazioni) : QStringLiteral("7"));
     }
 };
 

@@ -195,6 +195,7 @@ class TestAnalisiArchivio : public QObject {
         Metti(a, 599, Bari, {6, 7, 8, 9, 10});
         RisultatoAnalisi r = AnalizzaArchivio(a, 495, 598, Bari);
         QCOMPARE(r.calcoliFalliti, 7); // delays as of draws 494..500
+        QCOMPARE(r.colonneRitFrq, 104 - 7);
         QCOMPARE(r.nRitMedioMin, 0);
         QCOMPARE(r.nRitMedioMax, 0);
         QCOMPARE(r.nFreqMedioMin, 90); // the start never rises: 1..5 have 91
@@ -212,10 +213,17 @@ class TestAnalisiArchivio : public QObject {
         r = AnalizzaArchivio(a, 0, 600, Bari);
         QCOMPARE((*r.aRitardi)[6], 0);
         QCOMPARE(r.calcoliFalliti, 501 + 91);
+        QCOMPARE(r.colonneRitFrq, 600 - 501); // the frequency failures are among those draws
         QCOMPARE(r.txtDistanzaMin, 0);
+
+        // At the limit: the 502nd draw is the first with 501 draws before it.
+        QCOMPARE(AnalizzaArchivio(a, 495, 501, Bari).colonneRitFrq, 0);
+        QCOMPARE(AnalizzaArchivio(a, 495, 502, Bari).colonneRitFrq, 1);
+        QCOMPARE(AnalizzaArchivio(a, 495, 502, TutteLeRuote).colonneRitFrq, 10);
 
         r = AnalizzaArchivio(a, 1, 1, Bari); // nothing before the first draw
         QCOMPARE(r.calcoliFalliti, 2);
+        QCOMPARE(r.colonneRitFrq, 0);
         QCOMPARE(r.nRitMedioMin, 100);
         QCOMPARE(r.nFreqMedioMin, 90);
         QCOMPARE(*r.aRitardi, (std::array<int, 91>{}));

@@ -134,6 +134,25 @@ void ConfrontaConOracolo(const QWidget *f, const RisultatoAnalisi &o) {
     QCOMPARE(Testo(f, "txtDistanzaMin"), QString::number(o.txtDistanzaMin));
     QCOMPARE(Testo(f, "Text2"), QStringLiteral("5"));
 }
+
+// SVILUPPA in CINQUINE over the fifteen forecast numbers: the columns must be those the
+// literal filter passes with the accepted sheets; `colonne` receives their count.
+void SviluppaCinquine(QWidget *f1, std::size_t &colonne) {
+    PassiModali<Form20> sviluppo([](Form20 *f20) {
+        Trova<QComboBox>(f20, "Combo1")->setCurrentText("CINQUINE");
+        Clicca(f20, "Command1");
+    });
+    Clicca(f1, "Command3");
+    QVERIFY(sviluppo.Completati());
+    const AreaDiLavoro &a = Area();
+    const std::vector<std::array<std::uint8_t, 5>> oracolo = CinquineLetterali(a);
+    QCOMPARE(a.nCondizionate, static_cast<std::int64_t>(oracolo.size()));
+    for (std::size_t r = 0; r < oracolo.size(); ++r)
+        for (int p = 1; p <= 5; ++p)
+            QCOMPARE(a.aCondizionate(static_cast<std::int64_t>(r) + 1, p),
+                     oracolo[r][static_cast<std::size_t>(p - 1)]);
+    colonne = oracolo.size();
+}
 } // namespace
 
 class TestForm29 : public QObject {
@@ -218,26 +237,38 @@ class TestForm29 : public QObject {
     }
 
     // The results as the plain analysis gives them; the draws whose delay window does not
-    // exist yet are told once. The per-number lists hold the last column's computation.
+    // exist yet are told once, and when no draw has it the message says that "Rit/Frq" gets
+    // nothing. The per-number lists hold the last column's computation.
+    void risultati_data() {
+        QTest::addColumn<int>("estrazioni");
+        QTest::addColumn<int>("da");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("nessuna con 501 precedenti")
+            << 40 << 3 << QString::fromUtf8(TestoNessunaColonnaRitFrq);
+        QTest::newRow("solo l'ultima con 501 precedenti")
+            << 502 << 495 << QString::fromUtf8(TestoErroreRitardiFrequenze);
+    }
     void risultati() {
-        CreaArchivio(40);
+        QFETCH(int, estrazioni);
+        QFETCH(int, da);
+        QFETCH(QString, messaggio);
+        CreaArchivio(estrazioni);
         const ArchivioInMemoria archivio = ArchivioDb::EstrazioniInMemoria();
-        Form29 *f = Analisi(3, 40, Bari);
+        Form29 *f = Analisi(da, estrazioni, Bari);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         const MsgBox::Mostrato box = MsgBox::Mostrati().first();
-        QCOMPARE(box.testo, QString::fromUtf8(TestoErroreRitardiFrequenze));
+        QCOMPARE(box.testo, messaggio);
         QCOMPARE(box.titolo, QStringLiteral("ERRORE"));
         QCOMPARE(box.icona, MsgBox::Icona::Critico);
 
-        const RisultatoAnalisi o = AnalizzaArchivioLetterale(archivio, 3, 40, Bari);
+        const RisultatoAnalisi o = AnalizzaArchivioLetterale(archivio, da, estrazioni, Bari);
         ConfrontaConOracolo(f, o);
         QCOMPARE(Righe(f, "List3").size(), 3);
-        QCOMPARE(Area().nContatore, 39);
+        QCOMPARE(Area().nContatore, estrazioni - da + 2);
         std::array<int, 91> ritardi{};
-        QVERIFY(!ElaboraRitardi(archivio, 39, 500, Bari, ritardi));
+        QCOMPARE(ElaboraRitardi(archivio, estrazioni - 1, 500, Bari, ritardi), estrazioni > 501);
         QCOMPARE(Area().aRitardi, ritardi);
-        QCOMPARE(Area().aRitardi[7], 1);
     }
 
     // A failure stops the analysis: one box with its description; the sections list, the
@@ -414,22 +445,75 @@ class TestForm29 : public QObject {
         QCOMPARE(c.aRitFrq(1, 1), float(o.nRitMedioMin));
         QCOMPARE(c.aRitFrq(2, 2), float(o.nFreqMedioMax));
 
-        PassiModali<Form20> sviluppo([](Form20 *f20) {
-            Trova<QComboBox>(f20, "Combo1")->setCurrentText("CINQUINE");
-            Clicca(f20, "Command1");
-        });
-        Clicca(f1, "Command3");
-        QVERIFY(sviluppo.Completati());
+        std::size_t colonne = 0;
+        SviluppaCinquine(f1, colonne);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(a.nNumeriColonna, k);
+        QVERIFY2(colonne > 0 && colonne < 3003, "the sheets must keep some columns");
+    }
 
-        const std::vector<std::array<std::uint8_t, 5>> oracolo = CinquineLetterali(a);
-        QCOMPARE(a.nCondizionate, static_cast<std::int64_t>(oracolo.size()));
-        QVERIFY2(!oracolo.empty() && oracolo.size() < 3003, "the sheets must keep some columns");
-        for (std::size_t r = 0; r < oracolo.size(); ++r)
-            for (int p = 1; p <= k; ++p)
-                QCOMPARE(a.aCondizionate(static_cast<std::int64_t>(r) + 1, p),
-                         oracolo[r][static_cast<std::size_t>(p - 1)]);
+    // Thirty draws: no column has the 501 draws before it that delays need. "Suggerisci" then
+    // proposes every sheet but "Rit/Frq", which stays off with the fresh window's values, and
+    // the development keeps the columns the other sheets allow.
+    void suggerisciSenzaRitFrq() {
+        CreaArchivio(30);
+        const ArchivioInMemoria archivio = ArchivioDb::EstrazioniInMemoria();
+        Form1 *f1 = Finestre::Prendi<Form1>();
+        f1->Timer6()->stop();
+        f1->show();
+        QVERIFY(ArchivioDb::Aperto());
+        ScegliRuota(Roma);
+        // The Roma columns of draws 1, 2 and 7: fifteen different numbers.
+        for (int n : {6, 23, 40, 62, 79, 12, 29, 46, 63, 80, 10, 27, 44, 61, 78})
+            CliccaConMouse(f1, QStringLiteral("Command1_%1").arg(n - 1));
+        QCOMPARE(Area().nPronostico, 15);
+        StatoSchede fresco;
+        CondizioniAccettate vuote;
+        CaricaSchede(fresco, vuote);
+        const QStringList caselle = {"txtRitardoMin", "txtRitardoMax", "txtUltimeEstrazioni",
+                                     "txtFrequenzaMin", "txtFrequenzaMax"};
+        const std::array<Casella, 5> attese = {Casella::RitardoMin, Casella::RitardoMax,
+                                               Casella::UltimeEstrazioni, Casella::FrequenzaMin,
+                                               Casella::FrequenzaMax};
+
+        PassiModali<QWidget> passi({
+            [&](QWidget *w) {
+                InputBox::AccodaRisposta(QStringLiteral("30"));
+                CliccaConMouse(w, "axButton3");
+            },
+            [&](QWidget *w) {
+                QCOMPARE(w->objectName(), QStringLiteral("Form29"));
+                QCOMPARE(Area().nEstrazioneDa, 1);
+                QCOMPARE(MsgBox::Mostrati().size(), 1);
+                QCOMPARE(MsgBox::Mostrati()[0].testo, QString::fromUtf8(TestoNessunaColonnaRitFrq));
+                CliccaConMouse(w, "axButton1");
+            },
+            [&](QWidget *w) {
+                auto *f = qobject_cast<Form28 *>(w);
+                QVERIFY(f);
+                QCOMPARE(MsgBox::Mostrati().size(), 2);
+                QCOMPARE(MsgBox::Mostrati()[1].testo,
+                         QStringLiteral("Condizioni impostate correttamente."));
+                for (int j : SchedeImpostateDallAnalisi)
+                    QCOMPARE(Spuntato(f, QStringLiteral("chkAttivo_%1").arg(j)), j != 14);
+                for (std::size_t i = 0; i < attese.size(); ++i)
+                    QCOMPARE(Testo(f, caselle[qsizetype(i)]),
+                             QString::fromStdString(fresco.Testo(attese[i])));
+                CliccaConMouse(f, "axButton1"); // Accetta
+            },
+        });
+        Form28::Mostra();
+        QVERIFY(passi.Completati());
+        const AreaDiLavoro &a = Area();
+        QVERIFY(!a.Condizioni.aSchedeAttive[15]);
+        QVERIFY(a.Condizioni.aSchedeAttive[13]); // "Punti su colonne", and the others
+
+        std::size_t colonne = 0;
+        SviluppaCinquine(f1, colonne);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QVERIFY2(colonne > 0, "the other sheets must keep some columns");
     }
 };
 

@@ -18,6 +18,15 @@ RisultatoAnalisi Risultati() {
     }
     return AnalizzaArchivio(a, 1, 3, 1);
 }
+
+// The boxes of "Rit/Frq": mean delay min and max, draws, mean frequency min and max.
+QStringList TestiRitFrq(const StatoSchede &s) {
+    QStringList t;
+    for (Casella c : {Casella::RitardoMin, Casella::RitardoMax, Casella::UltimeEstrazioni,
+                      Casella::FrequenzaMin, Casella::FrequenzaMax})
+        t << QString::fromStdString(s.Testo(c));
+    return t;
+}
 } // namespace
 
 class TestParametriAnalisi : public QObject {
@@ -46,8 +55,10 @@ class TestParametriAnalisi : public QObject {
         QVERIFY(r.errore.empty());
         ImpostaParametriAnalisi(r, stato, condizioni, pronostico, 3);
 
+        // Three draws: no column has 501 draws before it, so "Rit/Frq" stays off.
+        QCOMPARE(r.colonneRitFrq, 0);
         std::array<bool, NumeroSchede> attive{};
-        for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 14})
+        for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12})
             attive[static_cast<std::size_t>(i)] = true;
         QCOMPARE(stato.chkAttivo, attive);
 
@@ -67,9 +78,6 @@ class TestParametriAnalisi : public QObject {
         QCOMPARE(stato.Testo(Casella::DistanzaMax), std::string("50"));
         QCOMPARE(stato.combo6, 0);
         QCOMPARE(stato.Testo(Casella::Ncolonne), std::string("5"));
-        QCOMPARE(stato.Testo(Casella::UltimeEstrazioni), std::string("90"));
-        QCOMPARE(stato.Testo(Casella::RitardoMin), std::string("100"));
-        QCOMPARE(stato.Testo(Casella::FrequenzaMax), std::string("0"));
         QCOMPARE(stato.chkGruppiDispari[6], true); // keeps its load tick
         QCOMPARE(stato.chkInterruzioniPD[5], true);
         QCOMPARE(stato.chkInterruzioniPD[0], r.chkInterruzioniPD[0]);
@@ -88,6 +96,34 @@ class TestParametriAnalisi : public QObject {
         QCOMPARE(stato.check18, primi);
         QVERIFY(stato.check20);
         QVERIFY(!condizioni.aSchedeAttive[SchedaSezioni]); // accepted only by "Accetta"
+    }
+
+    // "Rit/Frq" takes the mean bounds only when some column was measured over full windows;
+    // otherwise it keeps the fresh window's values and stays off.
+    void ritardiFrequenze_data() {
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<bool>("attiva");
+        QTest::addColumn<QStringList>("testi"); // RitardoMin, RitardoMax, Ultime, FreqMin, FreqMax
+        StatoSchede fresco;
+        CondizioniAccettate vuote;
+        CaricaSchede(fresco, vuote);
+        QTest::newRow("nessuna colonna") << 0 << false << TestiRitFrq(fresco);
+        QTest::newRow("una colonna") << 1 << true << QStringList{"7", "31", "90", "4", "9"};
+    }
+    void ritardiFrequenze() {
+        QFETCH(int, colonne);
+        QFETCH(bool, attiva);
+        QFETCH(QStringList, testi);
+        RisultatoAnalisi r;
+        r.colonneRitFrq = colonne;
+        r.nRitMedioMin = colonne > 0 ? 7 : 100;
+        r.nRitMedioMax = colonne > 0 ? 31 : 0;
+        r.nFreqMedioMin = colonne > 0 ? 4 : 90;
+        r.nFreqMedioMax = colonne > 0 ? 9 : 0;
+        ImpostaParametriAnalisi(r, stato, condizioni, pronostico, 0);
+        QCOMPARE(stato.chkAttivo[14], attiva);
+        QCOMPARE(TestiRitFrq(stato), testi);
+        QVERIFY(stato.chkAttivo[12]); // the other sheets as always
     }
 
     // The consecutive bounds go through the window's own rule.

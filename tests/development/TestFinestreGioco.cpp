@@ -6,10 +6,12 @@
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form23.h"
+#include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +40,78 @@ class TestFinestreGioco : public QObject {
     }
     void init() { AzzeraProgramma(); }
     void cleanup() { AzzeraProgramma(); }
+
+    // The saved system carries the play: after a save, an OK that changes it leaves the system
+    // unsaved (the caption stays) and exit asks; an OK that changes nothing asks nothing.
+    void okDopoIlSalvataggio_data() {
+        QTest::addColumn<QStringList>("clic");
+        QTest::addColumn<bool>("cambiata");
+        QTest::newRow("ruota") << QStringList{"Option1_7"} << true;
+        QTest::newRow("puntata") << QStringList{"chkAmbo_55"} << true;
+        QTest::newRow("classe tolta") << QStringList{"Check0"} << true;
+        QTest::newRow("nessun cambio") << QStringList{} << false;
+        QTest::newRow("ruota cambiata e rimessa") << QStringList{"Option1_7", "Option1_0"} << false;
+        // A denomination of a class not chosen counts for nothing.
+        QTest::newRow("taglio di una classe non scelta") << QStringList{"chkAmbo_0"} << false;
+    }
+    void okDopoIlSalvataggio() {
+        QFETCH(QStringList, clic);
+        QFETCH(bool, cambiata);
+        Form1 *principale = Finestre::Prendi<Form1>();
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        for (const char *c : {"Option1_0", "Check0", "chkAmbo_56"}) // Bari, Estratto 1,00
+            Clicca(f, QString::fromLatin1(c));
+        Clicca(f, "Command1");
+        CommonDialog::AccodaPercorso(cartella_.filePath(QStringLiteral("gioco.brn")));
+        Trova<QAction>(principale, "SalvaConNome")->trigger();
+        QVERIFY(Area().bSistemaSalvato);
+        const QString titolo = principale->windowTitle();
+
+        f->show();
+        for (const QString &c : clic)
+            Clicca(f, c);
+        Clicca(f, "Command1");
+        QVERIFY(!f->isVisible());
+        QCOMPARE(Area().bSistemaSalvato, !cambiata);
+        QCOMPARE(principale->windowTitle(), titolo);
+
+        if (cambiata) MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        principale->Esci();
+        QCOMPARE(MsgBox::Mostrati().size(), cambiata ? 1 : 0);
+        if (cambiata)
+            QCOMPARE(MsgBox::Mostrati()[0].testo, QStringLiteral("Vuoi salvare il sistema ?"));
+        QCOMPARE(Terminazioni(), 1);
+    }
+
+    // An opened system's stake stands in its label until OK recomputes it from the window's
+    // denominations: a recomputed stake that differs is a changed play.
+    void okRicalcolaLaPuntataAperta() {
+        Form1 *principale = Finestre::Prendi<Form1>();
+        Area().nNumeriColonna = 2;
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        for (const char *c : {"Check1", "chkAmbo_4"}) // Ambo 1,00
+            Clicca(f, QString::fromLatin1(c));
+        Clicca(f, "Command1");
+        const QString percorso = cartella_.filePath(QStringLiteral("ambo.brn"));
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale, "SalvaConNome")->trigger();
+        Finestre::Scarica<Form2>(); // back to no denomination ticked
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale, "Apri")->trigger();
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(Area().bSistemaSalvato);
+        f = Finestre::Prendi<Form2>();
+        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QStringLiteral("1"));
+
+        f->show();
+        Clicca(f, "Command1");
+        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QStringLiteral("0,00"));
+        QCOMPARE(principale->RiepilogoGiocata(),
+                 QStringLiteral("Tutte le ruote, , Ambo €  0, , , "));
+        QVERIFY(!Area().bSistemaSalvato);
+    }
 
     // OK writes the summary on the main window, the cost of one column and panel 3 as the
     // cost of the listed rows.

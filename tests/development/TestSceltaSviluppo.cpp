@@ -251,6 +251,35 @@ class TestSceltaSviluppo : public QObject {
         QVERIFY(Finestre::Caricata<Form4>());
         QVERIFY(!Finestre::Prendi<Form4>()->isVisible());
     }
+
+    // The close box during a run does nothing: no save question, the run goes to its end
+    // and the main window stays. Afterwards it exits as before.
+    void chiusuraDuranteLoSviluppo() {
+        Pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        principale_->show();
+        Area().bSistemaSalvato = false;
+        bool chiusa = true, inCorso = false;
+        QVERIFY(Sviluppa([&](Form20 *f) {
+            QTimer::singleShot(0, [&] {
+                inCorso = Area().bMotoreInCorso;
+                chiusa = principale_->close();
+            });
+            Avvia(f, "TERZINE");
+        }));
+        QVERIFY(inCorso);
+        QVERIFY(!chiusa);
+        QVERIFY(principale_->isVisible());
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(Terminazioni(), 0);
+        QCOMPARE(Area().nCondizionate, std::int64_t(120));
+        QCOMPARE(principale_->Pannello(1), QString("CONDIZIONATE: 120"));
+
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        QVERIFY(principale_->close());
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Vuoi salvare il sistema ?"));
+        QCOMPARE(Terminazioni(), 1);
+    }
 };
 
 BRENNAR_TEST(TestSceltaSviluppo);

@@ -183,6 +183,44 @@ class TestRiduzioneFinestre : public QObject {
         QCOMPARE(f_->Pannello(2), ridotte);
     }
 
+    // The close box while the accurate reduction runs does nothing: no save question, the
+    // run ends with its own results and the main window stays; afterwards it exits as before.
+    void chiusuraDuranteLaRiduzione() {
+        Sviluppa(12, "SESTINE");
+        f_->show();
+        const Righe attese = Attese(true, 924, 3);
+        bool chiusa = true, inCorso = false, provata = false;
+        QTimer guarda;
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            if (provata || !Finestre::Caricata<Form4>() || !Finestre::Prendi<Form4>()->isVisible())
+                return;
+            provata = true;
+            inCorso = Area().bMotoreInCorso;
+            chiusa = f_->close();
+        });
+        guarda.start(0);
+        QVERIFY(Riduci([](Form5 *f) {
+            Clicca(f, "Option3");
+            Clicca(f, "Check2");
+            Clicca(f, "Command1");
+        }));
+        guarda.stop();
+        QVERIFY(provata && inCorso);
+        QVERIFY(!chiusa);
+        QVERIFY(f_->isVisible());
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(Terminazioni(), 0);
+        QCOMPARE(Leggi(Area().aRidotte, Area().nRidotte), attese);
+        QCOMPARE(f_->Pannello(2), QStringLiteral("RIDOTTE:  %1").arg(attese.size()));
+
+        QVERIFY(!Area().bSistemaSalvato);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        QVERIFY(f_->close());
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QString("Vuoi salvare il sistema ?"));
+        QCOMPARE(Terminazioni(), 1);
+    }
+
     // Cinquina, as the window starts, with columns of 5: without "100%" the plain reduction
     // runs at level 4, silently; with it the start is refused and changes nothing.
     void rifiutoESemplice() {

@@ -655,6 +655,13 @@ void Form1::Esci() {
 }
 
 void Form1::closeEvent(QCloseEvent *evento) {
+    // While an engine runs the close box does nothing, like the menus and the toolbar: the
+    // run yields to events, and an exit from inside it would offer to save a half-built
+    // system and end the program under it. ESC in the progress window stops a run.
+    if (Area().bMotoreInCorso) {
+        evento->ignore();
+        return;
+    }
     Esci();
     evento->accept();
 }

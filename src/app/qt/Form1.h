@@ -93,7 +93,8 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     void AggiungiColonnaAMano(const QString &testo);
 
     // Exit (menu, toolbar and close box): offers to save an unsaved system, closes the
-    // archive and ends the program. It cannot be cancelled.
+    // archive and ends the program. It cannot be cancelled. While an engine runs none of the
+    // three reaches it: menus and toolbar are disabled and the close box is ignored.
     void Esci();
 
     // Timers: Timer4 drives the special reduction (stopped at design); Timer6 runs the

@@ -4,6 +4,7 @@
 #include "archive/qt/ArchivioDb.h"
 #include "conditions/RitardiFrequenze.h"
 #include "platform/MsgBox.h"
+#include "statistics/qt/FinestreStatistiche.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Gioco.h"
 
@@ -30,6 +31,10 @@ bool AccettaSchede(Form28 &finestra) {
         return false;
     }
     finestra.AggiornaVista(); // the boxes the acceptance corrected
+    // Accepting "Rit/Frq" discards the dream book and the number statistics, whether its
+    // statistics could be computed or not.
+    if (esito != EsitoAccettazione::SenzaRuota && finestra.Stato().chkAttivo[14])
+        ScaricaSmorfiaEFrequenzeNumeri();
     switch (esito) {
     case EsitoAccettazione::Accettata:
         return true;

@@ -262,10 +262,13 @@ void Form29::Form_Load() {
         MostraRisultato();
     }
 
-    // Draws whose delay or frequency window did not exist are told once, not once a column.
+    // Draws whose delay or frequency window did not exist are told once, not once a column;
+    // when no column had them, the message says that "Rit/Frq" gets nothing.
     if (risultato_.calcoliFalliti > 0)
-        MsgBox::Mostra(QString::fromUtf8(TestoErroreRitardiFrequenze), QStringLiteral("ERRORE"),
-                       MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok, this);
+        MsgBox::Mostra(QString::fromUtf8(risultato_.colonneRitFrq > 0 ? TestoErroreRitardiFrequenze
+                                                                      : TestoNessunaColonnaRitFrq),
+                       QStringLiteral("ERRORE"), MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok,
+                       this);
     if (!errore.isEmpty())
         MsgBox::Mostra(QStringLiteral("Si è verificato l'errore seguente: ") + errore +
                            QLatin1Char('\n') + QString::fromUtf8(ControlloArchivio),

@@ -121,6 +121,7 @@ Form2::Form2(QWidget *genitore) : QDialog(genitore), modello_(Gioco()) {
     connect(vincite_, &QPushButton::clicked, this, &Form2::ClickVincitePossibili);
 
     AggiornaVista();
+    giocataMostrata_ = modello_.Riepilogo();
 }
 
 Form2::~Form2() {
@@ -174,6 +175,9 @@ void Form2::Attivazione() {
 
 void Form2::showEvent(QShowEvent *e) {
     Attivazione();
+    // As shown: stake labels an opened file wrote count as they read, so an OK that
+    // recomputes them from the denomination boxes into other stakes changes the play.
+    giocataMostrata_ = modello_.Riepilogo();
     QDialog::showEvent(e);
 }
 
@@ -205,9 +209,13 @@ void Form2::ClickOk() {
         Scarta();
         return;
     }
-    const QString riepilogo = QString::fromStdString(modello_.Riepilogo());
-    Area().curCostoColonna = modello_.CostoColonna();
-    ScriviRiepilogoEPannello(riepilogo);
+    const std::string giocata = modello_.Riepilogo();
+    AreaDiLavoro &a = Area();
+    a.curCostoColonna = modello_.CostoColonna();
+    // The saved system carries the play: a changed one must be offered for saving. The
+    // summary names the wheel and every ticked class with its stake, as the file does.
+    if (giocata != giocataMostrata_) a.bSistemaSalvato = false;
+    ScriviRiepilogoEPannello(QString::fromStdString(giocata));
     done(QDialog::Accepted);
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -51,6 +52,9 @@ class Form2 : public QDialog {
     void ScriviRiepilogoEPannello(const QString &riepilogo);
 
     ImpostazioniGioco &modello_;
+    // The play summary the settings gave when the window was shown: an OK that gives another
+    // one changes the play the saved system carries.
+    std::string giocataMostrata_;
     QButtonGroup *gruppoRuote_ = nullptr;
     std::array<QRadioButton *, ImpostazioniGioco::NumeroOpzioniRuota> opzioni_{};
     std::array<QCheckBox *, ImpostazioniGioco::NumeroClassi> classi_{};

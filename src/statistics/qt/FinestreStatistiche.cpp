@@ -2,6 +2,7 @@
 
 #include "Form13.h"
 #include "Form14.h"
+#include "Form15.h"
 #include "workspace/qt/Finestre.h"
 
 bool FrequenzeNumeriDisponibili() {
@@ -20,5 +21,10 @@ bool SuggerimentoDisponibile() {
 void SuggerisciPronostico(QWidget *genitore) {
     Finestre::Prendi<Form13>(); // loaded hidden: its load computes the statistics
     MostraSuggerimento(genitore);
+    Finestre::Scarica<Form13>();
+}
+
+void ScaricaSmorfiaEFrequenzeNumeri() {
+    Finestre::Scarica<Form15>();
     Finestre::Scarica<Form13>();
 }

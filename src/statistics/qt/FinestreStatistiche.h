@@ -24,3 +24,9 @@ void SuggerisciPronostico(QWidget *genitore);
 // The dream book Form15, shown modally ("Smorfia", toolbar "smorfia", Form14's "SMORFIA").
 bool SmorfiaDisponibile();
 void MostraSmorfia(QWidget *genitore);
+
+// The acceptance of the condition sheet "Rit/Frq" discards the dream book Form15 and the
+// number statistics Form13: whatever they held is gone, and each opens afresh next time.
+// Neither is loaded to be discarded (Form15 has no load work; Form13's would recompute the
+// archive's statistics only to drop them).
+void ScaricaSmorfiaEFrequenzeNumeri();

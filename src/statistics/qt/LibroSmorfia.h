@@ -12,7 +12,7 @@ namespace LibroSmorfia {
 // "smorfia.db" beside the executable.
 QString Percorso();
 // The database password, a setting (key Password of [Smorfia] in smorfia.ini in the
-// program folder), empty when not set. Given to the driver only; never logged or shown.
+// per-user data folder), empty when not set. Given to the driver only; never logged or shown.
 QString Password();
 
 struct Esito {
