@@ -9,6 +9,7 @@
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/ArchivioIniziale.h"
 #include "archive/qt/Form3.h"
+#include "archive/qt/SchemaArchivio.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CasellaData.h"
 #include "platform/MsgBox.h"
@@ -179,16 +180,38 @@ class TestArchivioGuasti : public QObject {
 
     // A first start on a disk that fills up while the archive is created leaves no archive
     // (nor a half-made one) and says why; the next start creates it whole.
+    void creazioneSuDiscoPieno_data() {
+        QTest::addColumn<int>("generate"); // 0: the shipped draws
+        // The shipped draws (about 1 MB) stay in SQLite's cache until the commit writes them;
+        // 20,000 draws overflow it, so the disk fills up while they are being stored.
+        QTest::newRow("al commit") << 0;
+        QTest::newRow("durante l'inserimento delle estrazioni") << 20000;
+    }
     void creazioneSuDiscoPieno() {
+        QFETCH(int, generate);
         QVERIFY2(QFile::exists(FileSpedito), qPrintable(FileSpedito));
-        ImpostaEstrazioniInizialiPerTest(FileSpedito);
+        QString iniziali = FileSpedito;
+        if (generate > 0) {
+            iniziali = cartella->filePath(QStringLiteral("generate.csv"));
+            QFile f(iniziali);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray testo = "data," + SchemaArchivio::CampiNumeri().join(',').toLatin1();
+            QByteArray numeri;
+            for (int i = 0; i < NumeriEstrazione; ++i)
+                numeri += ',' + (i < 50 ? QByteArray::number(i % 5 + 1) : QByteArray());
+            for (int k = 0; k < generate; ++k)
+                testo += '\n' + QByteArray::fromStdString(DataIso(sys_days(1900y / 1 / 1) +
+                                                                   days(k))) +
+                         numeri;
+            f.write(testo);
+        }
+        ImpostaEstrazioniInizialiPerTest(iniziali);
         // What an interrupted creation left beside the archive's place.
         QFile avanzo(Archivio() + QStringLiteral(".nuovo"));
         QVERIFY(avanzo.open(QIODevice::WriteOnly));
         avanzo.write("resto");
         avanzo.close();
         {
-            // The shipped draws fill about 1 MB; creating them writes it all at the commit.
             LimiteDimensioneFile limite(64 * 1024);
             Avvia();
         }
@@ -206,7 +229,7 @@ class TestArchivioGuasti : public QObject {
 
         Riavvia();
         QCOMPARE(Testi(), QStringList());
-        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 7247);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), generate > 0 ? generate : 7247);
         QCOMPARE(VersioneMostrata(), QStringLiteral("2.0.35"));
     }
 
