@@ -200,8 +200,8 @@ class TestArchivioGuasti : public QObject {
             for (int i = 0; i < NumeriEstrazione; ++i)
                 numeri += ',' + (i < 50 ? QByteArray::number(i % 5 + 1) : QByteArray());
             for (int k = 0; k < generate; ++k)
-                testo += '\n' + QByteArray::fromStdString(DataIso(sys_days(1900y / 1 / 1) +
-                                                                   days(k))) +
+                testo += '\n' +
+                         QByteArray::fromStdString(DataIso(sys_days(1900y / 1 / 1) + days(k))) +
                          numeri;
             f.write(testo);
         }
