@@ -2,6 +2,7 @@
 
 #include "TestoData.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 QString Virgolette(const QString &identificatore) {
@@ -24,8 +26,24 @@ QSqlDatabase Connessione(const QString &nome) {
     return db;
 }
 
-void Esegui(QSqlQuery &q) {
-    if (!q.exec()) throw ErroreDatabase(DescriviErroreSql(q.lastError()));
+void Esegui(QSqlQuery &q, const QSqlDatabase &db) {
+    if (!q.exec()) throw ErroreSql(q.lastError(), db.databaseName());
+}
+
+// Device and inode: what names one file whatever its path.
+using IdentitaFile = std::pair<dev_t, ino_t>;
+std::optional<IdentitaFile> Identita(const QString &percorso) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) return std::nullopt;
+    return IdentitaFile{s.st_dev, s.st_ino};
+}
+struct FileAperto {
+    QString percorso;
+    std::optional<IdentitaFile> identita;
+};
+QHash<QString, FileAperto> &FileAperti() {
+    static QHash<QString, FileAperto> f;
+    return f;
 }
 
 // The field name of an SQLite constraint message ("T.campo" -> "campo").
@@ -55,8 +73,56 @@ QDate LeggiData(const QString &testo) {
 }
 } // namespace
 
-QString DescriviErroreSql(const QSqlError &errore) {
+GuastoFile GuastoDiErroreSql(const QSqlError &errore) {
+    bool ok = false;
+    const int codice = errore.nativeErrorCode().toInt(&ok);
+    if (!ok) return GuastoFile::Nessuno;
+    // The primary result code (the low byte of an extended one).
+    switch (codice & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return GuastoFile::InUso;
+    case 3: // SQLITE_PERM
+    case 8: // SQLITE_READONLY
+        return GuastoFile::NonScrivibile;
+    case 14: // SQLITE_CANTOPEN
+        return GuastoFile::NonApribile;
+    case 13: // SQLITE_FULL
+        return GuastoFile::DiscoPieno;
+    case 10: // SQLITE_IOERR
+        return GuastoFile::Disco;
+    default:
+        return GuastoFile::Nessuno;
+    }
+}
+
+ErroreDatabase ErroreSql(const QSqlError &errore, const QString &file) {
+    return ErroreDatabase(DescriviErroreSql(errore, file), GuastoDiErroreSql(errore));
+}
+
+QString DescriviErroreSql(const QSqlError &errore, const QString &file) {
     const QString testo = errore.databaseText().isEmpty() ? errore.text() : errore.databaseText();
+    QString guasto;
+    switch (GuastoDiErroreSql(errore)) {
+    case GuastoFile::InUso:
+        guasto = QStringLiteral("Il file %1 è in uso da parte di un altro programma.");
+        break;
+    case GuastoFile::NonScrivibile:
+        guasto = QStringLiteral("Il file %1 o la sua cartella non si possono scrivere.");
+        break;
+    case GuastoFile::NonApribile:
+        guasto = QStringLiteral("Il file %1 non si può aprire.");
+        break;
+    case GuastoFile::DiscoPieno:
+        guasto = QStringLiteral("Il file %1 non si può scrivere: spazio esaurito sul disco.");
+        break;
+    case GuastoFile::Disco:
+        guasto = QStringLiteral("Il file %1 non si può leggere o scrivere: errore del disco.");
+        break;
+    case GuastoFile::Nessuno:
+        break;
+    }
+    if (!guasto.isEmpty()) return guasto.arg(file) + QStringLiteral("\n\nDettaglio: ") + testo;
     static const QRegularExpression nonNullo(QStringLiteral("^NOT NULL constraint failed: (.*)$"));
     static const QRegularExpression unico(
         QStringLiteral("^(?:UNIQUE|PRIMARY KEY) constraint failed: (.*)$"));
@@ -77,6 +143,30 @@ QString DescriviErroreSql(const QSqlError &errore) {
             .arg(CampoDiVincolo(m.captured(3)));
     return testo;
 }
+
+namespace FileConnessione {
+void Registra(const QString &connessione) {
+    const QString percorso = QSqlDatabase::database(connessione, false).databaseName();
+    FileAperti().insert(connessione, FileAperto{percorso, Identita(percorso)});
+}
+bool Spostato(const QString &connessione) {
+    const auto f = FileAperti().constFind(connessione);
+    if (f == FileAperti().constEnd()) return false;
+    const std::optional<IdentitaFile> ora = Identita(f->percorso);
+    return !ora || ora != f->identita;
+}
+void Verifica(const QString &connessione) {
+    if (Spostato(connessione))
+        throw ErroreDatabase(
+            QStringLiteral("Il file %1 è stato cancellato o sostituito mentre il programma lo "
+                           "teneva aperto: non vi è stato scritto nulla. Riavviare il programma.")
+                .arg(FileAperti().value(connessione).percorso),
+            GuastoFile::NonScrivibile);
+}
+void Dimentica(const QString &connessione) {
+    FileAperti().remove(connessione);
+}
+} // namespace FileConnessione
 
 namespace RegoleCampi {
 void DichiaraData(const QString &connessione, const QString &tabella, const QString &campo) {
@@ -116,14 +206,14 @@ void RecordSet::LeggiSchema(const QString &tabella) {
     q.prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? "
                              "COLLATE NOCASE"));
     q.addBindValue(tabella);
-    Esegui(q);
+    Esegui(q, db);
     if (!q.next())
         throw ErroreDatabase(QStringLiteral("Impossibile trovare la tabella \"%1\".").arg(tabella));
     tabella_ = q.value(0).toString();
 
     q.prepare(QStringLiteral("SELECT name, upper(type), pk FROM pragma_table_info(?)"));
     q.addBindValue(tabella_);
-    Esegui(q);
+    Esegui(q, db);
     const QHash<QString, Regola> regole = Regole().value(connessione_);
     QStringList chiavi;
     while (q.next()) {
@@ -151,10 +241,10 @@ void RecordSet::Carica(const QString &sql, const QVariantList &parametri) {
     QSqlDatabase db = Connessione(connessione_);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErroreDatabase(DescriviErroreSql(q.lastError()));
+    if (!q.prepare(sql)) throw ErroreSql(q.lastError(), db.databaseName());
     for (const QVariant &p : parametri)
         q.addBindValue(p);
-    Esegui(q);
+    Esegui(q, db);
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i) {
         Colonna c = colonneTabella_.value(r.fieldName(i).toLower());
@@ -359,6 +449,7 @@ void RecordSet::Memorizza() {
     RichiediAggiornabile();
     if (!nuovo_) throw ErroreDatabase(QStringLiteral("Nessuna aggiunta di record in corso."));
     QSqlDatabase db = Connessione(connessione_);
+    FileConnessione::Verifica(connessione_);
     QStringList campi, segnaposti;
     QVariantList valori;
     for (auto i = nuovo_->constBegin(); i != nuovo_->constEnd(); ++i) {
@@ -372,17 +463,17 @@ void RecordSet::Memorizza() {
                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                               .arg(Virgolette(tabella_), campi.join(QLatin1Char(',')),
                                    segnaposti.join(QLatin1Char(',')));
-    if (!q.prepare(sql)) throw ErroreDatabase(DescriviErroreSql(q.lastError()));
+    if (!q.prepare(sql)) throw ErroreSql(q.lastError(), db.databaseName());
     for (const QVariant &v : valori)
         q.addBindValue(v);
-    Esegui(q);
+    Esegui(q, db);
     const QVariant rowid = q.lastInsertId();
 
     // The stored row as the table holds it (with its key and defaults), at the end of the set.
     QSqlQuery letto(db);
     letto.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Virgolette(tabella_)));
     letto.addBindValue(rowid);
-    Esegui(letto);
+    Esegui(letto, db);
     std::vector<QVariant> riga(colonne_.size());
     if (letto.next()) {
         const QSqlRecord r = letto.record();
@@ -402,12 +493,13 @@ void RecordSet::Elimina() {
     nuovo_.reset();
     if (!HaRecordCorrente()) throw ErroreDatabase(QStringLiteral("Nessun record corrente."));
     QSqlDatabase db = Connessione(connessione_);
+    FileConnessione::Verifica(connessione_);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(Virgolette(tabella_), Virgolette(chiave_)));
     q.addBindValue(
         righe_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(colonnaChiave_)]);
-    Esegui(q);
+    Esegui(q, db);
     righe_.erase(righe_.begin() + pos_);
     correnteEliminata_ = true;
 }

@@ -18,20 +18,43 @@
 
 class QSqlError;
 
+// Failures where the file or the disk is at fault rather than the data: retrying later, or
+// elsewhere, can succeed, and nothing of the data is wrong.
+enum class GuastoFile { Nessuno, InUso, NonScrivibile, NonApribile, DiscoPieno, Disco };
+
 class ErroreDatabase : public std::exception {
   public:
-    explicit ErroreDatabase(QString descrizione)
-        : descrizione_(std::move(descrizione)), utf8_(descrizione_.toUtf8()) {}
+    explicit ErroreDatabase(QString descrizione, GuastoFile guasto = GuastoFile::Nessuno)
+        : descrizione_(std::move(descrizione)), utf8_(descrizione_.toUtf8()), guasto_(guasto) {}
     const QString &Descrizione() const { return descrizione_; }
+    GuastoFile Guasto() const { return guasto_; }
     const char *what() const noexcept override { return utf8_.constData(); }
 
   private:
     QString descrizione_;
     QByteArray utf8_;
+    GuastoFile guasto_;
 };
 
-// The description of an SQLite failure for the user (constraint failures in Italian).
-QString DescriviErroreSql(const QSqlError &errore);
+GuastoFile GuastoDiErroreSql(const QSqlError &errore);
+// The description of an SQLite failure on the database file `file` for the user: constraint
+// failures, and a file in use, not writable or on a full disk, in Italian; for the latter
+// SQLite's own text follows after "Dettaglio:".
+QString DescriviErroreSql(const QSqlError &errore, const QString &file);
+ErroreDatabase ErroreSql(const QSqlError &errore, const QString &file);
+
+// The file a connection was opened on. In write-ahead mode SQLite goes on writing into a
+// database file that was deleted or replaced under it, and what it writes is lost: before a
+// write, the path must still name the file opened. A connection never recorded is not checked.
+namespace FileConnessione {
+// Records the file at the connection's path now (call right after opening it).
+void Registra(const QString &connessione);
+// Whether the path no longer names the recorded file (deleted, renamed or replaced).
+bool Spostato(const QString &connessione);
+// Throws ErroreDatabase when Spostato.
+void Verifica(const QString &connessione);
+void Dimentica(const QString &connessione);
+} // namespace FileConnessione
 
 // What the connection's owner declares about its fields beyond what SQLite types say: a
 // TEXT field that holds a date (ISO text in the file, QDate to callers), and the range of an

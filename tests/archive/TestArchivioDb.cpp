@@ -79,7 +79,6 @@ class TestArchivioDb : public QObject {
     void fileDanneggiato_data() {
         QTest::addColumn<QByteArray>("contenuto");
         QTest::newRow("testo") << QByteArray("questo non è un database\n");
-        QTest::newRow("vuoto") << QByteArray();
         QByteArray testata("SQLite format 3");
         testata.append('\0');
         testata.append(QByteArray(4080, '\x5a'));
@@ -155,6 +154,63 @@ class TestArchivioDb : public QObject {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), prima);
         QVERIFY(!QFile::exists(altro + QStringLiteral("-wal")));
+    }
+
+    // An archive with an object of someone else's beside our tables is refused unchanged,
+    // whatever the object would do; SQLite's own tables (ANALYZE's statistics) are accepted.
+    void oggettiEstranei_data() {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QString>("motivo"); // empty: accepted
+        QTest::newRow("trigger che cancella le estrazioni")
+            << QStringList{"CREATE TRIGGER pulizia AFTER INSERT ON Estrazioni BEGIN DELETE FROM "
+                           "Estrazioni WHERE id < NEW.id; END"}
+            << "il trigger pulizia non fa parte dell'archivio.";
+        QTest::newRow("vista") << QStringList{"CREATE VIEW ultime AS SELECT * FROM Estrazioni"}
+                               << "la vista ultime non fa parte dell'archivio.";
+        QTest::newRow("tabella in più") << QStringList{"CREATE TABLE Note (testo TEXT)"}
+                                        << "la tabella Note non fa parte dell'archivio.";
+        QTest::newRow("indice in più")
+            << QStringList{"CREATE INDEX Estrazioni_bari ON Estrazioni(Bari1)"}
+            << "l'indice Estrazioni_bari non fa parte dell'archivio.";
+        QTest::newRow("il nostro indice reso unico")
+            << QStringList{"DROP INDEX Estrazioni_data",
+                           "CREATE UNIQUE INDEX Estrazioni_data ON Estrazioni(data)"}
+            << "l'indice Estrazioni_data non fa parte dell'archivio.";
+        QTest::newRow("statistiche di SQLite") << QStringList{"ANALYZE"} << "";
+    }
+    void oggettiEstranei() {
+        QFETCH(QStringList, sql);
+        QFETCH(QString, motivo);
+        ArchivioDb::AggiungiEstrazione(Esempio(1));
+        ArchivioDb::AggiungiEstrazione(Esempio(2, true, 2026y / 1 / 5));
+        ArchivioDb::Chiudi();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "altro");
+            db.setDatabaseName(Percorso());
+            QVERIFY(db.open());
+            for (const QString &s : sql)
+                QVERIFY2(QSqlQuery(db).exec(s), qPrintable(s));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("altro"));
+        QFile f(Percorso());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray prima = f.readAll();
+        f.close();
+        QString errore;
+        const bool aperto = ArchivioDb::Apri(Percorso(), &errore);
+        if (motivo.isEmpty()) {
+            QVERIFY2(aperto, qPrintable(errore));
+            QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+            return;
+        }
+        QVERIFY(!aperto);
+        QCOMPARE(errore, QStringLiteral("Il file %1 non è un archivio delle estrazioni: %2")
+                             .arg(Percorso(), motivo));
+        QVERIFY(!ArchivioDb::Aperto());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), prima);
+        QVERIFY(!QFile::exists(Percorso() + QStringLiteral("-wal")));
     }
 
     // A file written by hand or by an older program can hold what our schema refuses: such
@@ -415,7 +471,7 @@ class TestArchivioDb : public QObject {
         };
         QSqlQuery q(ArchivioDb::Database());
         QVERIFY(!q.exec(inserimento(data, bari4)));
-        QVERIFY(!DescriviErroreSql(q.lastError()).isEmpty());
+        QVERIFY(!DescriviErroreSql(q.lastError(), Percorso()).isEmpty());
         QVERIFY(q.exec(inserimento(QStringLiteral("'2026-02-28'"), QStringLiteral("90"))));
     }
 

@@ -3,21 +3,34 @@
 #include "SchemaArchivio.h"
 #include "platform/CartellaProgramma.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <filesystem>
 
 namespace ArchivioDb {
 namespace {
 const QString Connessione = QStringLiteral("dbArchivio");
 const QString TabellaEstrazioni = QStringLiteral("Estrazioni");
 const QString TabellaStaging = QStringLiteral("EstrazioniTMP");
+// Another program's lock is waited for this long: long enough for its own short
+// transactions, short enough that the window, which is not repainted meanwhile, does not
+// look frozen.
+constexpr int AttesaBloccoMs = 500;
+
+// The archive's path as the user knows it, for messages (a new archive is built under
+// another name).
+QString &PercorsoArchivio() {
+    static QString p;
+    return p;
+}
 
 bool Esegui(QSqlDatabase &db, const QString &sql, QString *errore) {
     QSqlQuery q(db);
     if (q.exec(sql)) return true;
-    if (errore) *errore = DescriviErroreSql(q.lastError());
+    if (errore) *errore = DescriviErroreSql(q.lastError(), PercorsoArchivio());
     return false;
 }
 
@@ -28,15 +41,25 @@ QSqlDatabase DbAperto() {
     return db;
 }
 
+// The open archive, before a write: still the file at its path.
+QSqlDatabase DbScrivibile() {
+    QSqlDatabase db = DbAperto();
+    FileConnessione::Verifica(Connessione);
+    return db;
+}
+
 // A prepared statement with its values bound, run; throws on failure.
-QSqlQuery Esegui(const QString &sql, const QVariantList &valori = {}) {
-    QSqlQuery q(DbAperto());
+QSqlQuery Esegui(const QSqlDatabase &db, const QString &sql, const QVariantList &valori = {}) {
+    QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErroreDatabase(DescriviErroreSql(q.lastError()));
+    if (!q.prepare(sql)) throw ErroreSql(q.lastError(), PercorsoArchivio());
     for (const QVariant &v : valori)
         q.addBindValue(v);
-    if (!q.exec()) throw ErroreDatabase(DescriviErroreSql(q.lastError()));
+    if (!q.exec()) throw ErroreSql(q.lastError(), PercorsoArchivio());
     return q;
+}
+QSqlQuery Esegui(const QString &sql, const QVariantList &valori = {}) {
+    return Esegui(DbAperto(), sql, valori);
 }
 
 const QString &ColonneEstrazione() {
@@ -128,7 +151,7 @@ QHash<QString, QSqlQuery> &Inserimenti() {
 std::int32_t Aggiungi(const QString &tabella, const Estrazione &e) {
     const std::string errore = ErroreEstrazione(e);
     if (!errore.empty()) throw ErroreDatabase(QString::fromStdString(errore));
-    QSqlDatabase db = DbAperto();
+    QSqlDatabase db = DbScrivibile();
     auto q = Inserimenti().find(tabella);
     if (q == Inserimenti().end()) {
         QSqlQuery nuova(db);
@@ -138,7 +161,7 @@ std::int32_t Aggiungi(const QString &tabella, const Estrazione &e) {
         if (!nuova.prepare(
                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(tabella, ColonneEstrazione(), segnaposti.join(QLatin1Char(',')))))
-            throw ErroreDatabase(DescriviErroreSql(nuova.lastError()));
+            throw ErroreSql(nuova.lastError(), PercorsoArchivio());
         q = Inserimenti().insert(tabella, nuova);
     }
     if (e.id > IdMassimoEstrazione ||
@@ -154,7 +177,7 @@ std::int32_t Aggiungi(const QString &tabella, const Estrazione &e) {
         const std::uint8_t n = e.numeri[static_cast<std::size_t>(i)];
         q->bindValue(i + 2, n == 0 ? QVariant() : QVariant(int(n)));
     }
-    if (!q->exec()) throw ErroreDatabase(DescriviErroreSql(q->lastError()));
+    if (!q->exec()) throw ErroreSql(q->lastError(), PercorsoArchivio());
     return static_cast<std::int32_t>(q->lastInsertId().toLongLong());
 }
 
@@ -168,13 +191,40 @@ QString NonArchivio(const QString &percorso, const QString &motivo) {
         .arg(percorso, motivo);
 }
 
-// The tables and columns of the schema, read only through queries that write nothing.
+// An object of the schema that the archive has: its three tables, the index on the draws'
+// dates, and the tables SQLite keeps for itself (statistics, sequences).
+bool OggettoNostro(const QString &tipo, const QString &nome, const QString &tabella,
+                   const QString &sql, const QStringList &tabelle) {
+    if (tipo == QLatin1String("table"))
+        return tabelle.contains(nome, Qt::CaseInsensitive) ||
+               nome.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+    if (tipo == QLatin1String("index"))
+        return tabella.compare(TabellaEstrazioni, Qt::CaseInsensitive) == 0 &&
+               sql == SchemaArchivio::IndiceData();
+    return false;
+}
+
+QString NomeTipo(const QString &tipo) {
+    if (tipo == QLatin1String("table")) return QStringLiteral("la tabella");
+    if (tipo == QLatin1String("index")) return QStringLiteral("l'indice");
+    if (tipo == QLatin1String("view")) return QStringLiteral("la vista");
+    if (tipo == QLatin1String("trigger")) return QStringLiteral("il trigger");
+    return QStringLiteral("l'oggetto");
+}
+
+// The tables and columns of the schema, and nothing beside them, read only through queries
+// that write nothing.
 bool VerificaSchema(QSqlDatabase &db, const QString &percorso, QString *errore) {
     auto rifiuta = [&](const QString &motivo) {
         if (errore) *errore = NonArchivio(percorso, motivo);
         return false;
     };
     auto rifiutaSql = [&](const QSqlQuery &q) {
+        // A file in use or that cannot be read is not a foreign one.
+        if (GuastoDiErroreSql(q.lastError()) != GuastoFile::Nessuno) {
+            if (errore) *errore = DescriviErroreSql(q.lastError(), percorso);
+            return false;
+        }
         return rifiuta(QStringLiteral("il file non si legge come database.\n\nDettaglio: %1")
                            .arg(q.lastError().databaseText().isEmpty()
                                     ? q.lastError().text()
@@ -206,6 +256,18 @@ bool VerificaSchema(QSqlDatabase &db, const QString &percorso, QString *errore) 
         if (trovate.size() != attese.size())
             return rifiuta(QStringLiteral("la tabella %1 ha campi in più.").arg(tabella));
     }
+    // Archive files pass from hand to hand: a trigger, a view or an index of someone else's
+    // could change or drop draws as they are stored, or refuse them.
+    if (!q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY "
+                               "rowid")))
+        return rifiutaSql(q);
+    while (q.next()) {
+        const QString tipo = q.value(0).toString();
+        if (!OggettoNostro(tipo, q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString(), tabelle))
+            return rifiuta(QStringLiteral("%1 %2 non fa parte dell'archivio.")
+                               .arg(NomeTipo(tipo), q.value(1).toString()));
+    }
     return true;
 }
 
@@ -215,6 +277,119 @@ void DichiaraRegole() {
         for (const QString &c : SchemaArchivio::CampiNumeri())
             RegoleCampi::DichiaraIntervallo(Connessione, t, c, 1, 90);
     }
+}
+
+// The files SQLite keeps beside a database: rollback journal, write-ahead log and its index.
+void RimuoviCompagni(const QString &percorso) {
+    for (const char *suffisso : {"-journal", "-wal", "-shm"})
+        QFile::remove(percorso + QLatin1String(suffisso));
+}
+
+// Opens the connection on `file`; the error when it cannot be opened.
+std::optional<QSqlError> ApriConnessione(const QString &file) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connessione);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(AttesaBloccoMs));
+    if (db.open()) return std::nullopt;
+    return db.lastError();
+}
+
+// The schema and the draws `iniziali` in one transaction on the open connection.
+bool Riempi(const std::vector<Estrazione> &iniziali, QString *errore, QString *avviso) {
+    QSqlDatabase db = DbAperto();
+    bool ok = Esegui(db, QStringLiteral("BEGIN"), errore);
+    for (const QString &s : SchemaArchivio::Creazione())
+        if (ok) ok = Esegui(db, s, errore);
+    if (ok && !iniziali.empty()) {
+        // All the draws or none: the archive is then left with its schema alone.
+        ok = Esegui(db, QStringLiteral("SAVEPOINT iniziali"), errore);
+        try {
+            for (const Estrazione &e : iniziali)
+                Aggiungi(TabellaEstrazioni, e);
+            ok = ok && Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
+        } catch (const ErroreDatabase &e) {
+            // A full disk or a file fault fails the creation, to be tried again at the next
+            // start: an archive left empty by it would stay empty for good.
+            if (e.Guasto() != GuastoFile::Nessuno) {
+                if (errore) *errore = e.Descrizione();
+                return false;
+            }
+            ok = Esegui(db, QStringLiteral("ROLLBACK TO iniziali"), errore) &&
+                 Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
+            if (avviso)
+                *avviso = QStringLiteral("Le estrazioni iniziali non sono state caricate: %1")
+                              .arg(e.Descrizione());
+        }
+    }
+    return ok && Esegui(db, QStringLiteral("COMMIT"), errore);
+}
+
+// Creates the archive whole or not at all: it is built beside its place and takes the
+// archive's name once committed. A failure (a full disk, typically) leaves no file behind,
+// and the next start creates it again.
+bool Crea(const QString &percorso, const std::vector<Estrazione> &iniziali, QString *errore,
+          QString *avviso) {
+    const QString nuovo = percorso + QStringLiteral(".nuovo");
+    auto sgombra = [&] {
+        QFile::remove(nuovo);
+        RimuoviCompagni(nuovo);
+    };
+    QString motivo;
+    auto fallisci = [&] {
+        Chiudi();
+        sgombra();
+        if (errore)
+            *errore =
+                QStringLiteral("L'archivio delle estrazioni non si è potuto creare. ") + motivo;
+        return false;
+    };
+    sgombra(); // what an interrupted creation left
+    if (const std::optional<QSqlError> e = ApriConnessione(nuovo)) {
+        motivo = DescriviErroreSql(*e, percorso);
+        return fallisci();
+    }
+    if (!Riempi(iniziali, &motivo, avviso)) return fallisci();
+    Chiudi();
+    // Whatever a deleted archive left beside its name belongs to no file now: SQLite would
+    // read a stale write-ahead log into the new archive.
+    RimuoviCompagni(percorso);
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(nuovo).toStdString(),
+                            QFile::encodeName(percorso).toStdString(), ec);
+    if (ec) {
+        motivo = QStringLiteral("Il file %1 non si può scrivere.\n\nDettaglio: %2")
+                     .arg(percorso, QString::fromLocal8Bit(ec.message().c_str()));
+        return fallisci();
+    }
+    return true;
+}
+
+// Checks the open file, sets it up for the run and makes sure it can be written.
+bool Prepara(const QString &percorso, QString *errore) {
+    QSqlDatabase db = DbAperto();
+    // A file that is not an archive (damaged, or another program's database) is refused
+    // here, before any statement that could change it.
+    if (!VerificaSchema(db, percorso, errore)) return false;
+    // One commit per stored draw stays durable and fast in write-ahead mode.
+    if (!Esegui(db, QStringLiteral("PRAGMA journal_mode = WAL"), errore) ||
+        !Esegui(db, QStringLiteral("PRAGMA synchronous = NORMAL"), errore))
+        return false;
+    // The archive is opened for writing: a file SQLite could open only for reading, or
+    // whose write lock another program holds, is reported now rather than at the first
+    // store. On a file open only for reading BEGIN IMMEDIATE quietly takes a read lock, so
+    // a change is tried too: the schema version set to what it is, then rolled back, which
+    // writes nothing.
+    qint64 versione = 0;
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+            versione = q.value(0).toLongLong();
+    }
+    const bool scrivibile =
+        Esegui(db, QStringLiteral("BEGIN IMMEDIATE"), errore) &&
+        Esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), errore);
+    Esegui(db, QStringLiteral("ROLLBACK"), nullptr);
+    return scrivibile;
 }
 } // namespace
 
@@ -226,57 +401,31 @@ QString NomeConnessione() {
     return Connessione;
 }
 
+bool DaCreare(const QString &percorso) {
+    const QFileInfo info(percorso);
+    return !info.exists() || (info.isFile() && info.size() == 0);
+}
+
 bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali,
           QString *avviso) {
     Chiudi();
-    const QFileInfo info(percorso);
-    const bool nuovo = !info.exists();
-    if (!nuovo && !info.isWritable()) {
-        if (errore) *errore = QStringLiteral("Il file %1 non è scrivibile.").arg(percorso);
+    PercorsoArchivio() = percorso;
+    if (DaCreare(percorso) && !Crea(percorso, iniziali, errore, avviso)) return false;
+    if (const std::optional<QSqlError> e = ApriConnessione(percorso)) {
+        if (errore)
+            *errore = GuastoDiErroreSql(*e) != GuastoFile::Nessuno
+                          ? DescriviErroreSql(*e, percorso)
+                          : NonArchivio(percorso, QStringLiteral("il file non si apre.\n\n"
+                                                                 "Dettaglio: %1")
+                                                      .arg(e->text()));
+        Chiudi();
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connessione);
-    db.setDatabaseName(percorso);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    bool ok = db.open();
-    if (!ok && errore)
-        *errore = NonArchivio(
-            percorso,
-            QStringLiteral("il file non si apre.\n\nDettaglio: %1").arg(db.lastError().text()));
-    if (ok && nuovo) {
-        ok = db.transaction();
-        for (const QString &s : SchemaArchivio::Creazione())
-            if (ok) ok = Esegui(db, s, errore);
-        if (ok && !iniziali.empty()) {
-            // All the draws or none: the archive is then left with its schema alone.
-            ok = Esegui(db, QStringLiteral("SAVEPOINT iniziali"), errore);
-            try {
-                for (const Estrazione &e : iniziali)
-                    Aggiungi(TabellaEstrazioni, e);
-                ok = ok && Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
-            } catch (const ErroreDatabase &e) {
-                ok = Esegui(db, QStringLiteral("ROLLBACK TO iniziali"), errore) &&
-                     Esegui(db, QStringLiteral("RELEASE iniziali"), errore);
-                if (avviso)
-                    *avviso = QStringLiteral("Le estrazioni iniziali non sono state caricate: %1")
-                                  .arg(e.Descrizione());
-            }
-        }
-        ok = ok ? db.commit() : (db.rollback(), false);
-    }
-    // A file that is not an archive (damaged, empty, or another program's database) is
-    // refused here, before any statement that could change it.
-    if (ok) ok = VerificaSchema(db, percorso, errore);
-    // One commit per stored draw stays durable and fast in write-ahead mode.
-    if (ok)
-        ok = Esegui(db, QStringLiteral("PRAGMA journal_mode = WAL"), errore) &&
-             Esegui(db, QStringLiteral("PRAGMA synchronous = NORMAL"), errore);
-    if (!ok) {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(Connessione);
+    if (!Prepara(percorso, errore)) {
+        Chiudi();
         return false;
     }
+    FileConnessione::Registra(Connessione);
     DichiaraRegole();
     return true;
 }
@@ -293,9 +442,16 @@ QSqlDatabase Database() {
 void Chiudi() {
     RegoleCampi::Azzera(Connessione);
     Inserimenti().clear();
+    const bool spostato = FileConnessione::Spostato(Connessione);
+    FileConnessione::Dimentica(Connessione);
     if (!QSqlDatabase::contains(Connessione)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(Connessione, false);
+        // SQLite leaves the write-ahead log of a file deleted or renamed under it as it is,
+        // and a file later put in its place would be read through it: its frames go into
+        // the file they belong to, and the log left behind is empty.
+        if (db.isOpen() && spostato)
+            Esegui(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), nullptr);
         if (db.isOpen()) db.close();
     }
     QSqlDatabase::removeDatabase(Connessione);
@@ -346,8 +502,8 @@ std::int32_t AggiungiEstrazione(const Estrazione &e) {
 }
 
 bool CancellaEstrazione(std::int32_t id) {
-    return Esegui(QStringLiteral("DELETE FROM Estrazioni WHERE id = ?"), {id}).numRowsAffected() >
-           0;
+    return Esegui(DbScrivibile(), QStringLiteral("DELETE FROM Estrazioni WHERE id = ?"), {id})
+               .numRowsAffected() > 0;
 }
 
 std::vector<Estrazione> EstrazioniStaging() {
@@ -375,7 +531,7 @@ std::int32_t AggiungiStaging(const Estrazione &e) {
 }
 void SvuotaStaging() {
     // One statement: SQLite runs it as one transaction.
-    Esegui(QStringLiteral("DELETE FROM EstrazioniTMP"));
+    Esegui(DbScrivibile(), QStringLiteral("DELETE FROM EstrazioniTMP"));
 }
 
 Vincite LeggiVincite() {
@@ -395,6 +551,7 @@ Vincite LeggiVincite() {
 
 void AggiungiVincite(const Vincite &esito) {
     QSqlQuery q = Esegui(
+        DbScrivibile(),
         QStringLiteral("UPDATE Vincite SET cinquine = cinquine + ?, quaterne = quaterne + ?, "
                        "terni = terni + ?, ambi = ambi + ?, estratti = estratti + ?, "
                        "sommavinta = sommavinta + ?, sommaspesa = sommaspesa + ? "

@@ -8,7 +8,8 @@
 // id, oldest draw first.
 //
 // Every function below but Apri/Aperto/Chiudi throws ErroreDatabase, with a description
-// for the user, when the archive is not open or a statement fails.
+// for the user, when the archive is not open or a statement fails. The functions that write
+// first make sure the file at the archive's path is still the one opened.
 #include "archive/ArchivioInMemoria.h"
 #include "archive/Estrazione.h"
 #include "archive/Vincite.h"
@@ -20,11 +21,15 @@
 #include <vector>
 
 namespace ArchivioDb {
-// Opens the archive, creating it with its schema when the file is missing. False with a
-// description when the file cannot be opened or is not an archive; an existing file is
-// checked before anything can write to it. A new archive gets the draws `iniziali` (ids as
-// given) in the transaction that creates it; should storing them fail, it is created
-// empty and `avviso` says why.
+// Whether Apri creates the archive at `percorso`: no file there, or an empty one (which
+// holds nothing, and is what a creation on a full disk used to leave).
+bool DaCreare(const QString &percorso);
+// Opens the archive, creating it with its schema when DaCreare. False with a description
+// when the file cannot be opened or written, is in use by another program, or is not an
+// archive; an existing file is checked before anything can write to it. A new archive gets
+// the draws `iniziali` (ids as given) in the transaction that creates it; should the store
+// refuse them, it is created empty and `avviso` says why. A creation that fails (a full
+// disk) leaves no file.
 bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali = {},
           QString *avviso = nullptr);
 bool Aperto();

@@ -59,7 +59,7 @@ bool ApriArchivioAllAvvio(QWidget *genitore) {
     const QString archivio = ArchivioDb::NomeFile();
     QString errore, avviso;
     bool aperto = false;
-    if (QFileInfo::exists(archivio)) {
+    if (!ArchivioDb::DaCreare(archivio)) {
         aperto = ArchivioDb::Apri(archivio, &errore);
     } else {
         PuntatoreOccupato occupato;

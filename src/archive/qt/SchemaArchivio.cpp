@@ -42,9 +42,13 @@ QStringList Colonne(const QString &tabella) {
     return {};
 }
 
+QString IndiceData() {
+    return QStringLiteral("CREATE INDEX Estrazioni_data ON Estrazioni(data)");
+}
+
 QStringList Creazione() {
     return {TabellaEstrazioni(QStringLiteral("Estrazioni")),
-            QStringLiteral("CREATE INDEX Estrazioni_data ON Estrazioni(data)"),
+            IndiceData(),
             TabellaEstrazioni(QStringLiteral("EstrazioniTMP")),
             QStringLiteral(
                 "CREATE TABLE Vincite (id INTEGER PRIMARY KEY CHECK (id = 1), "

@@ -16,4 +16,6 @@ const QStringList &CampiNumeri();
 QStringList Colonne(const QString &tabella);
 // Statements that create every table, for an empty file.
 QStringList Creazione();
+// The statement of the index on Estrazioni's dates, as Creazione has it.
+QString IndiceData();
 } // namespace SchemaArchivio

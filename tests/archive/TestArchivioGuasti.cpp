@@ -1,0 +1,424 @@
+// The archive under faults, through the program's start and the archive window: a creation
+// that fails on a full disk, a file in use by another program or that cannot be written, a
+// disk that fills up, a file removed or replaced while the program runs.
+#include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/RegistroTest.h"
+
+#include "app/qt/Form1.h"
+#include "archive/qt/ArchivioDb.h"
+#include "archive/qt/ArchivioIniziale.h"
+#include "archive/qt/Form3.h"
+#include "archive/qt/SchemaArchivio.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/CasellaData.h"
+#include "platform/MsgBox.h"
+#include "workspace/qt/Finestre.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <linux/capability.h>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace std::chrono;
+
+namespace {
+const QString FileSpedito = QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv");
+const QString Errore = QStringLiteral("Si è verificato l'errore seguente: ");
+
+// Writes past this size fail in this process, as they do on a full disk.
+class LimiteDimensioneFile {
+  public:
+    explicit LimiteDimensioneFile(rlim_t byte) {
+        getrlimit(RLIMIT_FSIZE, &prima_);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = prima_;
+        r.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~LimiteDimensioneFile() {
+        setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+    LimiteDimensioneFile(const LimiteDimensioneFile &) = delete;
+    LimiteDimensioneFile &operator=(const LimiteDimensioneFile &) = delete;
+
+  private:
+    rlimit prima_{};
+    void (*segnale_)(int) = nullptr;
+};
+
+// Root writes whatever the permissions say: for the read-only cases this thread (the one the
+// program and SQLite run on) gives up the capabilities that let it, until the end of the
+// scope. For another user there is nothing to give up.
+class PermessiComeUtente {
+  public:
+    PermessiComeUtente() { Imposta(false); }
+    ~PermessiComeUtente() { Imposta(true); }
+    PermessiComeUtente(const PermessiComeUtente &) = delete;
+    PermessiComeUtente &operator=(const PermessiComeUtente &) = delete;
+
+  private:
+    static void Imposta(bool attivi) {
+        __user_cap_header_struct testata{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct dati[2]{};
+        if (syscall(SYS_capget, &testata, dati) != 0) return;
+        const unsigned capacita =
+            (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+        dati[0].effective = attivi ? dati[0].effective | (capacita & dati[0].permitted)
+                                   : dati[0].effective & ~capacita;
+        syscall(SYS_capset, &testata, dati);
+    }
+};
+
+// Another program's connection to a database file.
+class AltroProgramma {
+  public:
+    explicit AltroProgramma(const QString &file) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Nome);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~AltroProgramma() {
+        QSqlDatabase::database(Nome, false).close();
+        QSqlDatabase::removeDatabase(Nome);
+    }
+    AltroProgramma(const AltroProgramma &) = delete;
+    AltroProgramma &operator=(const AltroProgramma &) = delete;
+    bool Esegui(const QString &sql) {
+        QSqlQuery q(QSqlDatabase::database(Nome, false));
+        return q.exec(sql);
+    }
+
+  private:
+    inline static const QString Nome = QStringLiteral("altroProgramma");
+};
+
+// Draw k (from 1), dated k - 1 days after the first of January 2026.
+Estrazione Esempio(int k) {
+    Estrazione e;
+    e.data = year_month_day(sys_days(2026y / 1 / 1) + days(k - 1));
+    for (int i = 0; i < NumeriEstrazione; ++i)
+        e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((k + i) % 90 + 1);
+    return e;
+}
+
+// An archive holding draws 1..n, closed.
+void CreaArchivio(const QString &percorso, int n) {
+    QString errore;
+    QVERIFY2(ArchivioDb::Apri(percorso, &errore), qPrintable(errore));
+    for (int k = 1; k <= n; ++k)
+        ArchivioDb::AggiungiEstrazione(Esempio(k));
+    ArchivioDb::Chiudi();
+}
+
+QByteArray Contenuto(const QString &percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestArchivioGuasti : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> cartella;
+
+    QString Archivio() const { return ArchivioDb::NomeFile(); }
+    void Avvia() { Finestre::Prendi<Form1>(); }
+    // Exit and the next start, as the user would.
+    void Riavvia() {
+        AzzeraProgramma();
+        Avvia();
+    }
+    QStringList Testi() const {
+        QStringList l;
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati())
+            l << m.testo;
+        return l;
+    }
+    QString VersioneMostrata() const {
+        return Trova<QLabel>(Finestre::Prendi<Form1>(), "lblVersion")->text();
+    }
+    Form3 *Archivio3() { return Finestre::Prendi<Form3>(); }
+    QString Posizione() { return Trova<QLabel>(Archivio3(), "Label19")->text(); }
+    // A new draw typed into the archive window, not yet stored.
+    void ScriviNuova() {
+        Archivio3()->show();
+        Clicca(Archivio3(), "Command3"); // NUOVA
+        for (int i = 0; i < NumeriEstrazione; ++i)
+            Trova<QLineEdit>(Archivio3(), QStringLiteral("Text1_%1").arg(i))
+                ->setText(QString::number(i + 1));
+        Archivio3()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("21/08/26"));
+    }
+    void Memorizza() {
+        MsgBox::AzzeraTest();
+        Clicca(Archivio3(), "Command4"); // MEMORIZZA
+    }
+
+  private Q_SLOTS:
+    void init() {
+        AzzeraProgramma();
+        cartella = std::make_unique<QTemporaryDir>();
+        PreparaAmbienteFinestre(cartella->filePath(QStringLiteral("programma")));
+    }
+    void cleanup() {
+        AzzeraProgramma();
+        QFile::setPermissions(CartellaProgramma::Percorso(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ImpostaEstrazioniInizialiPerTest(QString());
+    }
+
+    // A first start on a disk that fills up while the archive is created leaves no archive
+    // (nor a half-made one) and says why; the next start creates it whole.
+    void creazioneSuDiscoPieno_data() {
+        QTest::addColumn<int>("generate"); // 0: the shipped draws
+        // The shipped draws (about 1 MB) stay in SQLite's cache until the commit writes them;
+        // 20,000 draws overflow it, so the disk fills up while they are being stored.
+        QTest::newRow("al commit") << 0;
+        QTest::newRow("durante l'inserimento delle estrazioni") << 20000;
+    }
+    void creazioneSuDiscoPieno() {
+        QFETCH(int, generate);
+        QVERIFY2(QFile::exists(FileSpedito), qPrintable(FileSpedito));
+        QString iniziali = FileSpedito;
+        if (generate > 0) {
+            iniziali = cartella->filePath(QStringLiteral("generate.csv"));
+            QFile f(iniziali);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray testo = "data," + SchemaArchivio::CampiNumeri().join(',').toLatin1();
+            QByteArray numeri;
+            for (int i = 0; i < NumeriEstrazione; ++i)
+                numeri += ',' + (i < 50 ? QByteArray::number(i % 5 + 1) : QByteArray());
+            for (int k = 0; k < generate; ++k)
+                testo += '\n' +
+                         QByteArray::fromStdString(DataIso(sys_days(1900y / 1 / 1) + days(k))) +
+                         numeri;
+            f.write(testo);
+        }
+        ImpostaEstrazioniInizialiPerTest(iniziali);
+        // What an interrupted creation left beside the archive's place.
+        QFile avanzo(Archivio() + QStringLiteral(".nuovo"));
+        QVERIFY(avanzo.open(QIODevice::WriteOnly));
+        avanzo.write("resto");
+        avanzo.close();
+        {
+            LimiteDimensioneFile limite(64 * 1024);
+            Avvia();
+        }
+        QCOMPARE(Testi(),
+                 QStringList(Errore + QStringLiteral("L'archivio delle estrazioni non si è potuto "
+                                                     "creare. Il file %1 non si può leggere o "
+                                                     "scrivere: errore del disco.\n\nDettaglio: "
+                                                     "disk I/O error")
+                                          .arg(Archivio())));
+        QVERIFY(!ArchivioDb::Aperto());
+        QCOMPARE(VersioneMostrata(), QString());
+        for (const QString &resto : {QString(), QStringLiteral(".nuovo"),
+                                     QStringLiteral(".nuovo-journal"), QStringLiteral("-journal")})
+            QVERIFY2(!QFile::exists(Archivio() + resto), qPrintable(resto));
+
+        Riavvia();
+        QCOMPARE(Testi(), QStringList());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), generate > 0 ? generate : 7247);
+        QCOMPARE(VersioneMostrata(), QStringLiteral("2.0.35"));
+    }
+
+    // An empty archivio.db (what such a failed start used to leave) counts as none: the start
+    // creates the archive. A write-ahead log left beside it by some other database is not
+    // read into the new archive.
+    void archivioVuotoRicreato() {
+        QFile vuoto(Archivio());
+        QVERIFY(vuoto.open(QIODevice::WriteOnly));
+        vuoto.close();
+        {
+            const QString estraneo = cartella->filePath(QStringLiteral("estraneo.db"));
+            AltroProgramma altro(estraneo);
+            QVERIFY(altro.Esegui(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(altro.Esegui(QStringLiteral("CREATE TABLE t (x)")));
+            QVERIFY(altro.Esegui(QStringLiteral("INSERT INTO t VALUES (randomblob(20000))")));
+            QVERIFY(QFile::copy(estraneo + QStringLiteral("-wal"), Archivio() + "-wal"));
+        }
+        QVERIFY(QFileInfo(Archivio() + "-wal").size() > 20000);
+        ImpostaEstrazioniInizialiPerTest(FileSpedito);
+        Avvia();
+        QCOMPARE(Testi(), QStringList());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 7247);
+        QCOMPARE(ArchivioDb::UltimaEstrazione()->data, 2026y / 8 / 21);
+    }
+
+    // At start an archive that another program holds, or that cannot be written, is said to
+    // be so, not to be a foreign file; the program runs on without it and nothing is lost.
+    void avvioConArchivioInaccessibile_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("atteso");
+        const QString inUso = QStringLiteral("Il file %1 è in uso da parte di un altro programma."
+                                             "\n\nDettaglio: database is locked");
+        const QString solaLettura =
+            QStringLiteral("Il file %1 o la sua cartella non si possono scrivere.\n\n"
+                           "Dettaglio: attempt to write a readonly database");
+        QTest::newRow("scrittura in corso in un altro programma") << "scrittura" << inUso;
+        QTest::newRow("blocco esclusivo di un altro programma") << "esclusivo" << inUso;
+        QTest::newRow("cartella di sola lettura") << "cartella" << solaLettura;
+        QTest::newRow("file di sola lettura") << "file" << solaLettura;
+    }
+    void avvioConArchivioInaccessibile() {
+        QFETCH(QString, caso);
+        QFETCH(QString, atteso);
+        CreaArchivio(Archivio(), 2);
+        const QByteArray prima = Contenuto(Archivio());
+        {
+            // The other program's uncommitted change goes when it closes.
+            std::optional<AltroProgramma> altro;
+            std::optional<PermessiComeUtente> utente;
+            if (caso == QLatin1String("scrittura")) {
+                altro.emplace(Archivio());
+                QVERIFY(altro->Esegui(QStringLiteral("BEGIN IMMEDIATE")));
+                QVERIFY(altro->Esegui(QStringLiteral("DELETE FROM Estrazioni")));
+            } else if (caso == QLatin1String("esclusivo")) {
+                altro.emplace(Archivio());
+                QVERIFY(altro->Esegui(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+                QVERIFY(altro->Esegui(QStringLiteral("BEGIN EXCLUSIVE")));
+                QVERIFY(altro->Esegui(QStringLiteral("DELETE FROM Estrazioni")));
+            } else if (caso == QLatin1String("cartella")) {
+                QVERIFY(QFile::setPermissions(CartellaProgramma::Percorso(),
+                                              QFile::ReadOwner | QFile::ExeOwner));
+                utente.emplace();
+            } else {
+                QVERIFY(QFile::setPermissions(Archivio(), QFile::ReadOwner));
+                utente.emplace();
+            }
+            Avvia();
+        }
+        QCOMPARE(Testi(), QStringList(Errore + atteso.arg(Archivio())));
+        QCOMPARE(MsgBox::Mostrati().front().titolo, QStringLiteral("Brennar"));
+        QVERIFY(!ArchivioDb::Aperto());
+        QCOMPARE(VersioneMostrata(), QString());
+
+        QVERIFY(QFile::setPermissions(Archivio(), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(CartellaProgramma::Percorso(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(Contenuto(Archivio()), prima);
+        Riavvia();
+        QCOMPARE(Testi(), QStringList());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+    }
+
+    // Storing a draw while another program holds the archive, or on a full disk: the reason
+    // in Italian, nothing stored, nothing lost, and the typed draw is stored once it clears.
+    void memorizzaConArchivioInaccessibile_data() {
+        QTest::addColumn<bool>("discoPieno");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("in uso da un altro programma")
+            << false
+            << "Il file %1 è in uso da parte di un altro programma.\n\nDettaglio: database is "
+               "locked";
+        QTest::newRow("disco pieno") << true
+                                     << "Il file %1 non si può scrivere: spazio esaurito sul "
+                                        "disco.\n\nDettaglio: database or disk is full";
+    }
+    void memorizzaConArchivioInaccessibile() {
+        QFETCH(bool, discoPieno);
+        QFETCH(QString, atteso);
+        CreaArchivio(Archivio(), 2);
+        Avvia();
+        QCOMPARE(Testi(), QStringList());
+        std::int64_t presenti = 2;
+        if (discoPieno) {
+            // The file may not grow by a page: draws go in until the last page is full.
+            QSqlQuery q(ArchivioDb::Database());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+            try {
+                for (int k = 3; k <= 300; ++k, ++presenti)
+                    ArchivioDb::AggiungiEstrazione(Esempio(k));
+                QFAIL("the archive never filled up");
+            } catch (const ErroreDatabase &e) {
+                QCOMPARE(e.Guasto(), GuastoFile::DiscoPieno);
+            }
+        }
+        const QString posizione = QStringLiteral("N°  %1 su  %1").arg(presenti);
+        ScriviNuova();
+        QCOMPARE(Posizione(), posizione);
+        {
+            AltroProgramma altro(Archivio());
+            if (!discoPieno) QVERIFY(altro.Esegui(QStringLiteral("BEGIN IMMEDIATE")));
+            Memorizza();
+        }
+        QCOMPARE(Testi(), QStringList(Errore + atteso.arg(Archivio())));
+        QCOMPARE(Posizione(), posizione);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), presenti);
+
+        QVERIFY(QSqlQuery(ArchivioDb::Database())
+                    .exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        Memorizza();
+        QCOMPARE(Testi(), QStringList(QStringLiteral("L'estrazione è stata memorizzata con "
+                                                     "successo.")));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), presenti + 1);
+        QCOMPARE(ArchivioDb::UltimaEstrazione()->data, 2026y / 8 / 21);
+    }
+
+    // The archive file deleted, or replaced by another archive, while the program runs: a
+    // store is refused rather than written where nobody will find it. The next start
+    // creates the archive again, or opens the new one as it is.
+    void archivioRimossoOSostituito_data() {
+        QTest::addColumn<bool>("sostituito");
+        QTest::newRow("cancellato") << false;
+        QTest::newRow("sostituito da un altro archivio") << true;
+    }
+    void archivioRimossoOSostituito() {
+        QFETCH(bool, sostituito);
+        const QString altro = cartella->filePath(QStringLiteral("scambiato.db"));
+        const QString vecchio = cartella->filePath(QStringLiteral("vecchio.db"));
+        CreaArchivio(altro, 1);
+        CreaArchivio(Archivio(), 2);
+        Avvia();
+        ScriviNuova();
+        Memorizza(); // stored, for now in the write-ahead log only
+        QCOMPARE(Posizione(), QStringLiteral("N°  3 su  3"));
+        if (sostituito) {
+            QVERIFY(QFile::rename(Archivio(), vecchio));
+            QVERIFY(QFile::rename(altro, Archivio()));
+        } else {
+            QVERIFY(QFile::remove(Archivio()));
+        }
+        Memorizza();
+        QCOMPARE(Testi(),
+                 QStringList(Errore + QStringLiteral("Il file %1 è stato cancellato o sostituito "
+                                                     "mentre il programma lo teneva aperto: non "
+                                                     "vi è stato scritto nulla. Riavviare il "
+                                                     "programma.")
+                                          .arg(Archivio())));
+        QCOMPARE(Posizione(), QStringLiteral("N°  3 su  3"));
+
+        Riavvia();
+        QCOMPARE(Testi(), QStringList());
+        QVERIFY(ArchivioDb::Aperto());
+        if (!sostituito) {
+            QCOMPARE(ArchivioDb::NumeroEstrazioni(), 0);
+            return;
+        }
+        // The new archive as it came; the renamed one with the draw stored before.
+        Estrazione unica = Esempio(1);
+        unica.id = 1;
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 1);
+        QVERIFY(*ArchivioDb::UltimaEstrazione() == unica);
+        AzzeraProgramma();
+        QString errore;
+        QVERIFY2(ArchivioDb::Apri(vecchio, &errore), qPrintable(errore));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+        QCOMPARE(ArchivioDb::UltimaEstrazione()->data, 2026y / 8 / 21);
+    }
+};
+
+BRENNAR_TEST(TestArchivioGuasti);
+#include "TestArchivioGuasti.moc"
