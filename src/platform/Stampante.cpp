@@ -48,22 +48,16 @@ QStringList Stampante::DocumentiPerTest() {
     return Modo().documenti;
 }
 
-void Stampante::Inizia() {
-    if (pittore_) return;
+void Stampante::Prepara() {
+    if (stampante_) return;
     ModoTest &m = Modo();
     if (m.nessuna) throw ErroreStampa{TestoNessunaStampante()};
     std::unique_ptr<QPrinter> p;
     if (!m.cartellaPdf.isEmpty()) {
         p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
-        const QString file =
-            QDir(m.cartellaPdf)
-                .filePath(QStringLiteral("documento-%1.pdf")
-                              .arg(m.documenti.size() + 1, 3, 10, QLatin1Char('0')));
-        p->setOutputFileName(file);
         p->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        m.documenti << file;
     } else {
         const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
         if (predefinita.isNull()) throw ErroreStampa{TestoNessunaStampante()};
@@ -71,9 +65,29 @@ void Stampante::Inizia() {
     }
     // Places are measured from the printable area, as the printer's own coordinates are.
     p->setFullPage(false);
-    auto pittore = std::make_unique<QPainter>();
-    if (!pittore->begin(p.get())) throw ErroreStampa{QStringLiteral("La stampante non è pronta.")};
     stampante_ = std::move(p);
+}
+
+QSizeF Stampante::AreaStampabileMm() {
+    Prepara();
+    return stampante_->pageLayout().paintRect(QPageLayout::Millimeter).size();
+}
+
+void Stampante::Inizia() {
+    if (pittore_) return;
+    Prepara();
+    ModoTest &m = Modo();
+    if (!m.cartellaPdf.isEmpty()) {
+        const QString file =
+            QDir(m.cartellaPdf)
+                .filePath(QStringLiteral("documento-%1.pdf")
+                              .arg(m.documenti.size() + 1, 3, 10, QLatin1Char('0')));
+        stampante_->setOutputFileName(file);
+        m.documenti << file;
+    }
+    auto pittore = std::make_unique<QPainter>();
+    if (!pittore->begin(stampante_.get()))
+        throw ErroreStampa{QStringLiteral("La stampante non è pronta.")};
     pittore_ = std::move(pittore);
     y_ = 0;
     paginaChiesta_ = false;

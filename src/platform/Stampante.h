@@ -6,6 +6,7 @@
 // adds no blank page. A missing printer or a printer error is thrown as ErroreStampa with its
 // description. Tests send each document to a PDF file of their own, or take the printer away.
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,9 @@ class Stampante {
     void FineDocumento();
     // Abandons the open document, if any: nothing of it stays queued.
     void Interrompi();
+    // The size of the printable area in millimetres, asked before anything is printed (no
+    // document is begun by asking).
+    QSizeF AreaStampabileMm();
 
     // The filled square of a mark, in ems of the mark's size: its side and its distance from
     // the top-left corner of the character cell, where the symbol font draws it.
@@ -55,6 +59,7 @@ class Stampante {
     static QString TestoNessunaStampante();
 
   private:
+    void Prepara();
     void Inizia();
     void PaginaInSospeso();
 

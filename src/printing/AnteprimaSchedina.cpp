@@ -1,5 +1,7 @@
 #include "AnteprimaSchedina.h"
 
+#include "printing/GeometriaSchedina.h"
+
 namespace {
 constexpr int SinistreNumeri[10] = {5100, 5500, 5900, 6300, 6690, 7090, 7500, 7900, 8310, 8700};
 constexpr int AltiNumeri[9] = {1730, 2120, 2520, 2920, 3330, 3720, 4120, 4520, 4920};
@@ -47,8 +49,8 @@ AnteprimaSchedina::AnteprimaSchedina() {
 
 void AnteprimaSchedina::ImpostaValori(double superiore, double sinistro, double verticale,
                                       double orizzontale) {
-    valori_ = {static_cast<float>(superiore), static_cast<float>(sinistro),
-               static_cast<float>(verticale), static_cast<float>(orizzontale)};
+    valori_ = {InSingolaPrecisione(superiore), InSingolaPrecisione(sinistro),
+               InSingolaPrecisione(verticale), InSingolaPrecisione(orizzontale)};
 }
 
 void AnteprimaSchedina::Aggiorna(double superiore, double sinistro, double verticale,
@@ -66,8 +68,8 @@ void AnteprimaSchedina::Aggiorna(double superiore, double sinistro, double verti
         else if (m.gruppo == Ruote)
             orizzontaleDi = 50 * dH;
         const double verticaleDi = m.gruppo == Ruote ? 50 * i * dV : 50 * dV;
-        m.alto = static_cast<float>(double{p.alto} + 50 * dS + verticaleDi);
-        m.sinistra = static_cast<float>(double{p.sinistra} + 50 * dL + orizzontaleDi);
+        m.alto = InSingolaPrecisione(double{p.alto} + 50 * dS + verticaleDi);
+        m.sinistra = InSingolaPrecisione(double{p.sinistra} + 50 * dL + orizzontaleDi);
     }
     ImpostaValori(superiore, sinistro, verticale, orizzontale);
 }

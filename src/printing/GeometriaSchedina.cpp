@@ -5,16 +5,18 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-// Each position is worked out in double and held as single precision.
-float Singola(double v) {
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
-        return std::numeric_limits<float>::infinity(); // beyond single precision
+float InSingolaPrecisione(double v) {
+    if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        return v < 0 ? -std::numeric_limits<float>::infinity()
+                     : std::numeric_limits<float>::infinity();
     return static_cast<float>(v);
 }
 
+namespace {
+// Each position is worked out in double and held as single precision.
 PuntoSchedina Punto(double x, double y) {
-    return {Singola(x), Singola(y)};
+    return {InSingolaPrecisione(x), InSingolaPrecisione(y)};
 }
 
 bool Finito(const PuntoSchedina &p) {
@@ -111,4 +113,14 @@ bool PreparaSchedina(const ImpaginazioneSchedina &g, long numeroColonna,
     for (const PuntoSchedina &p : scheda.marche)
         if (!Finito(p)) return false;
     return true;
+}
+
+std::optional<PuntoSchedina> FuoriPagina(const Schedina &scheda, double larghezza, double altezza) {
+    const auto dentro = [&](const PuntoSchedina &p) {
+        return p.x >= 0 && p.x <= larghezza && p.y >= 0 && p.y <= altezza;
+    };
+    if (!dentro(scheda.posizioneIntestazione)) return scheda.posizioneIntestazione;
+    for (const PuntoSchedina &p : scheda.marche)
+        if (!dentro(p)) return p;
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // Positions are single precision, as the layout is.
 #include "development/ImpostazioniGioco.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct PuntoSchedina {
     float y = 0;
     bool operator==(const PuntoSchedina &) const = default;
 };
+
+// A value in single precision, as the layout and the places are held; beyond that range an
+// infinity of the same sign, where a plain conversion would be undefined.
+float InSingolaPrecisione(double v);
 
 namespace GeometriaSchedina {
 PuntoSchedina Intestazione(const ImpaginazioneSchedina &g);
@@ -59,3 +64,7 @@ std::string TestoSommaIntestazione(double s);
 bool PreparaSchedina(const ImpaginazioneSchedina &g, long numeroColonna,
                      const std::vector<int> &numeri, const ImpostazioniGioco &gioco,
                      int abbonamento, Schedina &scheda);
+
+// The first place of the slip, header first and then the marks in print order, that lies
+// outside a printable area of `larghezza` x `altezza` millimetres; nothing when all lie in it.
+std::optional<PuntoSchedina> FuoriPagina(const Schedina &scheda, double larghezza, double altezza);

@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace ImpostazioniSchedina {
+// Four short lines; a larger file is not a layout file and is not read.
+inline constexpr long long DimensioneMassima = 64 * 1024;
 // The box texts the file's lines give, first line first: at most four, each the line's
 // number by the leading-number rule written back as text ("5.30" -> "5.3", "5,5" -> "5",
 // letters -> "0"). Lines after the fourth are ignored; missing lines give no text.

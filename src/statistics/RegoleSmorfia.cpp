@@ -156,7 +156,8 @@ std::string ModelloIniziaCon(std::string_view prefisso) {
 }
 
 Blocco BloccoOggetti(std::span<const RigaOggetto> righe, std::int64_t p) {
-    if (p == 0) return {};
+    // Out of range, p + 1 could not even be formed.
+    if (p == 0 || !PuntatorePrimaVoceValido(p)) return {};
     std::size_t inizio = 0;
     while (inizio < righe.size() && righe[inizio].puntatore != p + 1)
         ++inizio;

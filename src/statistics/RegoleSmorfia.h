@@ -32,6 +32,17 @@ std::optional<std::string> PrefissoApostrofo(std::string_view oggetto);
 // '%', '_' and '\' in it are escaped, so the user's text never acts as a wildcard.
 std::string ModelloIniziaCon(std::string_view prefisso);
 
+// What the book's pointers may hold: `puntatore prima voce` is a 16-bit integer, 0 for a
+// subject without objects, and an object's `puntatore` lies in 1..PuntatoreMassimo. A stored
+// value outside (or of another type) makes the book damaged: nothing is computed with it.
+inline constexpr std::int64_t PuntatoreMassimo = 32767;
+constexpr bool PuntatorePrimaVoceValido(std::int64_t p) {
+    return p >= 0 && p <= PuntatoreMassimo;
+}
+constexpr bool PuntatoreOggettoValido(std::int64_t p) {
+    return p >= 1 && p <= PuntatoreMassimo;
+}
+
 // One row of an object table as the block walk reads it.
 struct RigaOggetto {
     std::int64_t puntatore = 0;
@@ -41,7 +52,8 @@ struct RigaOggetto {
 // The block of the subject whose pointer is p, over rows in pointer order: it starts at the
 // row whose pointer is p + 1 and runs up to and including the first later row with its
 // end flag set, or to the last row. The first row's flag is never read, so a block holds at
-// least two rows when the table goes on. Empty when p is 0 or no row has pointer p + 1.
+// least two rows when the table goes on. Empty when p is 0 or no row has pointer p + 1 (so
+// for any p outside the valid range).
 // Returns the positions in `righe` of the block's first and one-past-last row.
 struct Blocco {
     std::size_t inizio = 0;

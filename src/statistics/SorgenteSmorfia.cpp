@@ -160,6 +160,15 @@ bool LeggiSorgenteSmorfia(std::string_view testo, SorgenteSmorfia &sorgente, std
         errore = "servono i significati di tutti i numeri da 1 a 90";
         return false;
     }
+    // The pointers of an initial's objects start at 2 and must stay readable.
+    std::map<std::string, std::int64_t> oggetti;
+    for (const SoggettoSmorfia &s : sorgente.soggetti)
+        if ((oggetti[InizialeSmorfia(s.testo)] += static_cast<std::int64_t>(s.oggetti.size())) + 1 >
+            PuntatoreMassimo) {
+            errore = "troppi oggetti con l'iniziale " + InizialeSmorfia(s.testo) + " (al massimo " +
+                     std::to_string(PuntatoreMassimo - 1) + ")";
+            return false;
+        }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
 #include "support/RegistroTest.h"
 #include "support/ServerHttpProva.h"
 
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +29,12 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 // A throwaway Ed25519 key made for one test run.
@@ -131,6 +138,13 @@ class TestControlloVersione : public QObject {
 
     QStringList FileProgramma() const {
         return QDir(programma_).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // Runs a check to its end: the download and the verification go on a thread of their
+    // own, the question on the event loop.
+    static void Esegui(ControlloVersione &c) {
+        c.ControllaAggiornamento();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.InCorso(), 20000);
     }
 
   private Q_SLOTS:
@@ -272,13 +286,19 @@ class TestControlloVersione : public QObject {
         QTest::newRow("nome con /") << (Indirizzo.toUtf8() + "\r\n../brennar\r\n");
         QTest::newRow("nome con ..") << (Indirizzo.toUtf8() + "\r\nbren..nar\r\n");
         QTest::newRow("nome assoluto") << (Indirizzo.toUtf8() + "\r\n/tmp/brennar\r\n");
+        // Opening a pipe to read would wait for a writer for ever.
+        QTest::newRow("update.txt come pipe") << QByteArray("pipe");
     }
     void nienteDaScaricare() {
         QFETCH(QByteArray, descrittore);
-        if (!descrittore.isEmpty()) Descrittore(descrittore);
+        if (descrittore == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(QDir(installati_).filePath("update.txt")), 0600) ==
+                    0);
+        else if (!descrittore.isEmpty())
+            Descrittore(descrittore);
         Pubblica("ELF nuovo", "2.0.36");
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QVERIFY(richieste_.isEmpty());
         QVERIFY(FileProgramma().isEmpty());
         QVERIFY(MsgBox::Mostrati().isEmpty());
@@ -303,7 +323,7 @@ class TestControlloVersione : public QObject {
         Pubblica("ELF nuovo", versione);
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(richieste_, QStringList({Indirizzo, Indirizzo + ".sig", Indirizzo + ".manifesto",
                                           Indirizzo + ".manifesto.sig"}));
         // The verified release stays in the folder for the updater, offered or not.
@@ -357,7 +377,7 @@ class TestControlloVersione : public QObject {
             server_[Indirizzo + ".manifesto.sig"] = chiave_.Firma(m);
         }
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::VerificaFallita);
         QVERIFY(FileProgramma().isEmpty());
         QVERIFY(MsgBox::Mostrati().isEmpty());
@@ -370,7 +390,7 @@ class TestControlloVersione : public QObject {
         Pubblica("ELF vecchio", "2.0.36");
         auto primo = NuovoControllo();
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
-        primo->ControllaAggiornamento();
+        Esegui(*primo);
         QCOMPARE(MsgBox::Mostrati().size(), 1);
 
         // Next run: the new file arrives but its signature does not.
@@ -379,7 +399,7 @@ class TestControlloVersione : public QObject {
         MsgBox::AzzeraTest();
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         auto secondo = NuovoControllo();
-        secondo->ControllaAggiornamento();
+        Esegui(*secondo);
         QCOMPARE(Leggi(ControlloVersione::FileScaricato("brennar")), QByteArray("ELF vecchio"));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(secondo->UltimoEsito(), ControlloVersione::Esito::Rifiutato);
@@ -390,7 +410,7 @@ class TestControlloVersione : public QObject {
             QFile::remove(QDir(programma_).filePath(f));
         server_.clear();
         auto terzo = NuovoControllo();
-        terzo->ControllaAggiornamento();
+        Esegui(*terzo);
         QCOMPARE(terzo->UltimoEsito(), ControlloVersione::Esito::NessunFile);
         QVERIFY(FileProgramma().isEmpty());
     }
@@ -399,7 +419,7 @@ class TestControlloVersione : public QObject {
     void soloHttps() {
         Descrittore("http://aggiornamenti.example/brennar\r\nbrennar\r\n");
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QVERIFY(richieste_.isEmpty());
         QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::NessunFile);
     }
@@ -409,10 +429,10 @@ class TestControlloVersione : public QObject {
         Pubblica("ELF nuovo", "2.0.36");
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Rifiutato);
         const int richieste = richieste_.size();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(richieste_.size(), richieste);
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QVERIFY(avviati_.isEmpty());
@@ -426,7 +446,7 @@ class TestControlloVersione : public QObject {
         Pubblica("ELF nuovo", "2.1.0");
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Accettato);
         // The updater beside the program, never one from the writable program folder.
         QCOMPARE(avviati_, QStringList({QDir(installati_).filePath("update")}));
@@ -455,7 +475,7 @@ class TestControlloVersione : public QObject {
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         auto c = NuovoControllo();
         c->scarica = scaricatore;
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Rifiutato);
         QCOMPARE(Leggi(ControlloVersione::FileScaricato("brennar")), QByteArray("ELF nuovo"));
         QCOMPARE(server.Richieste().size(), std::size_t(4));
@@ -465,9 +485,68 @@ class TestControlloVersione : public QObject {
         server.Imposta("/brennar.manifesto", {404, "non trovato", {}, 0, false});
         auto d = NuovoControllo();
         d->scarica = scaricatore;
-        d->ControllaAggiornamento();
+        Esegui(*d);
         QCOMPARE(d->UltimoEsito(), ControlloVersione::Esito::NessunFile);
         QVERIFY(FileProgramma().isEmpty());
+    }
+
+    // The check never holds the main window: against a server that accepts and never
+    // answers, the board takes a click while the download waits; the download then ends by
+    // its time-out, and the check with it, silently.
+    void finestraVivaDuranteLoScaricamento() {
+        frmSplash::ImpostaDurataPerTest(0);
+        Form1 *f = Finestre::Prendi<Form1>();
+        ServerHttpProva server;
+        server.Imposta("/brennar", {200, "mai", {}, 60000, false});
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        Http::Opzioni opzioni = ControlloVersione::OpzioniScaricamento();
+        opzioni.consentiHttpLoopback = true;
+        opzioni.timeoutTotaleMs = 1500;
+        const QString base = QString::fromStdString(server.Base());
+        ControlloVersione &programma = ControlloVersione::DelProgramma();
+        // Whatever happens, the download ends before what it uses goes.
+        const auto fine = qScopeGuard([&programma] { programma.Interrompi(); });
+        programma.scarica = [&](const QString &indirizzo, const QString &percorso) {
+            QString locale = indirizzo;
+            return ControlloVersione::ScaricaConHttp(
+                locale.replace(Indirizzo.left(Indirizzo.lastIndexOf('/')), base), percorso,
+                opzioni);
+        };
+        programma.RiarmaPerTest();
+        f->Timer6()->start(0);
+        QTRY_COMPARE(server.Richieste().size(), std::size_t(1));
+        QVERIFY(programma.InCorso());
+        QTest::mouseClick(Trova<QPushButton>(f, "Command1_44"), Qt::LeftButton);
+        QCOMPARE(f->Label2(), 1);
+        QVERIFY(programma.InCorso());
+        QTRY_VERIFY_WITH_TIMEOUT(!programma.InCorso(), 10000);
+        QCOMPARE(programma.UltimoEsito(), ControlloVersione::Esito::NessunFile);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(!QFileInfo::exists(ControlloVersione::FileScaricato("brennar")));
+    }
+
+    // An interrupted check (the program ending) waits for its thread, and its result is
+    // dropped: nothing is asked afterwards.
+    void interruzione() {
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        Pubblica("ELF nuovo", "2.0.36");
+        auto c = NuovoControllo();
+        std::atomic<bool> iniziato{false};
+        const ControlloVersione::Scaricatore scarica = c->scarica;
+        c->scarica = [&iniziato, scarica](const QString &indirizzo, const QString &percorso) {
+            iniziato = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return scarica(indirizzo, percorso);
+        };
+        c->ControllaAggiornamento();
+        QTRY_VERIFY(iniziato.load());
+        c->Interrompi();
+        QVERIFY(!c->InCorso());
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Interrotto);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Interrotto);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
     }
 
     // The main window's Timer6 runs the program's own check; on Yes the updater starts, the
@@ -515,7 +594,7 @@ class TestControlloVersione : public QObject {
         Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         auto c = NuovoControllo();
-        c->ControllaAggiornamento();
+        Esegui(*c);
         QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Rifiutato);
 
         // A version the program could not read is refused by the script itself.

@@ -4,6 +4,7 @@
 #include "support/Controlli.h"
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
+#include "support/ServerHttpProva.h"
 
 #include "app/GuardieComandi.h"
 #include "app/qt/Form1.h"
@@ -11,6 +12,7 @@
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/Form3.h"
+#include "archive/qt/ImpostazioniAggiornamento.h"
 #include "development/qt/Form2.h"
 #include "platform/ApriDocumento.h"
 #include "platform/CartellaProgramma.h"
@@ -26,11 +28,29 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
+// Counts the paint events of a window while `quando` holds.
+class ContaDipinture : public QObject {
+  public:
+    explicit ContaDipinture(std::function<bool()> quando) : quando_(std::move(quando)) {}
+    int quante = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint && quando_()) ++quante;
+        return false;
+    }
+
+  private:
+    std::function<bool()> quando_;
+};
+
 // Runs a command that may show a modal window; the first modal window that appears is closed
 // at once and its name returned (empty when none appeared).
 QString FinestraAperta(const std::function<void()> &comando) {
@@ -337,6 +357,75 @@ class TestMenuComandi : public QObject {
                 Trova<QAction>(f_, comando)->trigger();
         });
         QCOMPARE(aperta, finestra);
+    }
+
+    // "Aggiorna Estrazioni" from its menu item: with the shipped settings it says that no
+    // source is set and where; against a source that accepts and never answers, the window's
+    // event loop runs through the wait (timers tick, the main window is painted, its input
+    // stays off) and the failure says why.
+    void aggiornaEstrazioni_data() {
+        QTest::addColumn<bool>("fonte");
+        QTest::addColumn<QString>("motivo"); // %1: the data folder, or the source's address
+        QTest::newRow("nessuna fonte")
+            << false
+            << "Non è impostata alcuna fonte delle estrazioni: la indicano le chiavi HostPagine e "
+               "HostTesto del file aggiornaestrazioni.ini nella cartella dei dati (%1).";
+        QTest::newRow("fonte che non risponde")
+            << true
+            << "La pagina dell'anno 2005 (%1/risultati/archivio-lotto-2005) non è stata "
+               "scaricata: tempo scaduto: il server 127.0.0.1 non ha risposto per intero entro "
+               "0,8 secondi.";
+    }
+    void aggiornaEstrazioni() {
+        QFETCH(bool, fonte);
+        QFETCH(QString, motivo);
+        f_->Timer6()->stop();
+        f_->show();
+        ServerHttpProva s;
+        s.Imposta("/risultati/archivio-lotto-2005", {200, "mai", {}, 60000, false});
+        QString argomento = CartellaProgramma::Percorso();
+        if (fonte) {
+            ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(true);
+            ImpostazioniAggiornamento::Leggi(); // the shipped file, then a source set in it
+            QSettings i(ImpostazioniAggiornamento::NomeFile(), QSettings::IniFormat);
+            i.setValue(QStringLiteral("AggiornaEstrazioni/HostPagine"),
+                       QString::fromStdString(s.Host()));
+            i.setValue(QStringLiteral("AggiornaEstrazioni/TimeoutTotaleMs"), 800);
+            argomento = QString::fromStdString(s.Base());
+        }
+        const auto inVolo = [&s] { return s.Richieste().size() == 1; };
+        int scatti = 0;
+        bool inputSpento = true;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, [&] {
+            if (!inVolo()) return;
+            ++scatti;
+            inputSpento = inputSpento && !f_->menuBar()->isEnabled();
+            f_->update();
+        });
+        ContaDipinture dipinture(inVolo);
+        f_->installEventFilter(&dipinture);
+        timer.start();
+        Trova<QAction>(f_, "AggiornaEstrazioni")->trigger();
+        timer.stop();
+        f_->removeEventFilter(&dipinture);
+
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const MsgBox::Mostrato m = MsgBox::Mostrati().first();
+        QCOMPARE(m.testo,
+                 QStringLiteral("Aggiornamento NON effettuato!\r\n\r\n") + motivo.arg(argomento));
+        QCOMPARE(m.titolo, QStringLiteral("Attenzione"));
+        QCOMPARE(m.icona, MsgBox::Icona::Critico);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), qint64(0));
+        QVERIFY(f_->menuBar()->isEnabled());
+        if (!fonte) {
+            QVERIFY(s.Richieste().empty());
+            return;
+        }
+        QVERIFY2(scatti >= 5, qPrintable(QString::number(scatti)));
+        QVERIFY(dipinture.quante > 0);
+        QVERIFY(inputSpento);
     }
 
     void uscitaDallaToolbar() {

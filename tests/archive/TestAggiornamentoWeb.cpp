@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace EstrazioniWebProva;
 using namespace std::chrono;
 
@@ -320,6 +322,9 @@ class TestAggiornamentoWeb : public QObject {
         QTest::addColumn<bool>("server");
         QTest::addColumn<QString>("messaggio");
         QTest::addColumn<int>("estrazioni");
+        // Why the update failed, after the program's words (%1: the server's address); it
+        // must start so, the rest being the readers' own wording.
+        QTest::addColumn<QString>("motivo");
         const QString ok =
             QStringLiteral("FINE AGGIORNAMENTO: Aggiornamento completato con successo!");
         const QString no = QStringLiteral("Attenzione: Aggiornamento NON effettuato!");
@@ -327,26 +332,43 @@ class TestAggiornamentoWeb : public QObject {
             "Attenzione: L' archivio delle estrazioni non ha bisogno di essere aggiornato!");
         const QString p = QStringLiteral("pagina-2025.html"),
                       t = QStringLiteral("esportazione-2025-cr.txt");
-        QTest::newRow("pagina 2025 assente (404)") << false << "" << t << true << ok << 6;
-        QTest::newRow("pagina 2025 rinviata") << false << "rinvio" << t << true << ok << 9;
+        const QString pagina2025 =
+            QStringLiteral("La pagina dell'anno 2025 (%1/risultati/archivio-lotto-2025) non è "
+                           "stata scaricata: ");
+        QTest::newRow("pagina 2025 assente (404)") << false << "" << t << true << ok << 6 << "";
+        QTest::newRow("pagina 2025 rinviata") << false << "rinvio" << t << true << ok << 9 << "";
         QTest::newRow("pagina 2025 senza risposta in tempo")
-            << false << "lenta" << t << true << no << 6;
-        QTest::newRow("pagina 2025 troppo grande") << false << "grande" << t << true << no << 6;
+            << false << "lenta" << t << true << no << 6
+            << pagina2025 + "tempo scaduto: il server 127.0.0.1 non ha risposto per intero entro "
+                            "1,5 secondi.";
+        QTest::newRow("pagina 2025 troppo grande")
+            << false << "grande" << t << true << no << 6
+            << pagina2025 + "la risposta supera il limite di 10485760 byte.";
         QTest::newRow("pagina 2025 malformata")
-            << false << "pagina-malformata.html" << t << true << no << 6;
+            << false << "pagina-malformata.html" << t << true << no << 6
+            << "Estrazione del 04/01/2025: il numero 0 di Roma3 non è un numero da 1 a 90.";
         QTest::newRow("pagina 2025 senza estrazioni")
-            << false << "pagina-vuota.html" << t << true << ok << 6;
-        QTest::newRow("nessuna connessione") << false << p << t << false << no << 3;
-        QTest::newRow("testo") << true << p << t << true << ok << 9;
-        QTest::newRow("testo 2025 vuoto") << true << p << "vuoto" << true << gia << 6;
+            << false << "pagina-vuota.html" << t << true << ok << 6 << "";
+        QTest::newRow("nessuna connessione")
+            << false << p << t << false << no << 3
+            << "La pagina dell'anno 2024 (%1/risultati/archivio-lotto-2024) non è stata "
+               "scaricata: collegamento con 127.0.0.1 rifiutato.";
+        QTest::newRow("testo") << true << p << t << true << ok << 9 << "";
+        QTest::newRow("testo 2025 vuoto") << true << p << "vuoto" << true << gia << 6 << "";
         QTest::newRow("testo 2025 con 50 numeri")
-            << true << p << "esportazione-2025-corta.txt" << true << no << 6;
-        QTest::newRow("testo 2025 assente (404)") << true << p << "" << true << no << 6;
+            << true << p << "esportazione-2025-corta.txt" << true << no << 6 << "riga ";
+        QTest::newRow("testo 2025 assente (404)")
+            << true << p << "" << true << no << 6
+            << "L'archivio di testo dell'anno 2025 (%1/lotto/archivio-estrazioni/?as=TXT&"
+               "year=2025) non è stato scaricato: il server ha risposto con lo stato HTTP 404.";
         QTest::newRow("testo 2025 a capo LF")
-            << true << p << "esportazione-2025-lf.txt" << true << ok << 9;
+            << true << p << "esportazione-2025-lf.txt" << true << ok << 9 << "";
         QTest::newRow("testo 2025 senza estrazioni lette")
-            << true << p << "esportazione-2025-riga-vuota.txt" << true << no << 6;
-        QTest::newRow("testo senza connessione") << true << p << t << false << no << 3;
+            << true << p << "esportazione-2025-riga-vuota.txt" << true << no << 6 << "riga ";
+        QTest::newRow("testo senza connessione")
+            << true << p << t << false << no << 3
+            << "L'archivio di testo dell'anno 2024 (%1/lotto/archivio-estrazioni/?as=TXT&"
+               "year=2024) non è stato scaricato: collegamento con 127.0.0.1 rifiutato.";
     }
     void esiti() {
         QFETCH(bool, marcatore);
@@ -355,7 +377,9 @@ class TestAggiornamentoWeb : public QObject {
         QFETCH(bool, server);
         QFETCH(QString, messaggio);
         QFETCH(int, estrazioni);
+        QFETCH(QString, motivo);
         auto s = std::make_unique<ServerHttpProva>();
+        const QString base = QString::fromStdString(s->Base());
         Pubblica(*s);
         const std::string pagina = "/risultati/archivio-lotto-2025";
         if (pagina2025.isEmpty())
@@ -394,7 +418,13 @@ class TestAggiornamentoWeb : public QObject {
 
         AggiornaEstrazioni(2025);
 
-        QCOMPARE(Messaggi(), QStringList({messaggio}));
+        QCOMPARE(Messaggi().size(), 1);
+        if (motivo.isEmpty())
+            QCOMPARE(Messaggi().first(), messaggio);
+        else
+            QVERIFY2(Messaggi().first().startsWith(messaggio + QStringLiteral("\r\n\r\n") +
+                                                   motivo.arg(base)),
+                     qPrintable(Messaggi().first()));
         const bool riuscito = messaggio.startsWith(QLatin1String("FINE AGGIORNAMENTO"));
         QCOMPARE(MsgBox::Mostrati().front().icona,
                  riuscito ? MsgBox::Icona::Informazione : MsgBox::Icona::Critico);
@@ -433,9 +463,64 @@ class TestAggiornamentoWeb : public QObject {
         ArchivioFinoAl2412();
         ArchivioDb::AggiungiEstrazione(Draw(4, 10, 1, 2026));
         AggiornaEstrazioni(2025);
-        QCOMPARE(Messaggi(), QStringList({"Attenzione: Aggiornamento NON effettuato!"}));
+        QCOMPARE(Messaggi().size(), 1);
+        QVERIFY2(Messaggi().first().startsWith(
+                     "Attenzione: Aggiornamento NON effettuato!\r\n\r\nL'ultima estrazione "
+                     "dell'archivio è del "),
+                 qPrintable(Messaggi().first()));
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 4);
         QVERIFY(s.Richieste().empty());
+    }
+
+    // The shipped settings name no source: the update says so and where one is set, for the
+    // page and for the text export alike; nothing is asked of any server.
+    void senzaFonte_data() {
+        QTest::addColumn<bool>("marcatore");
+        QTest::addColumn<QString>("host"); // the one host set, if any
+        QTest::newRow("impostazioni spedite") << false << "";
+        QTest::newRow("solo la fonte di testo") << false << "testo";
+        QTest::newRow("testo, solo la fonte delle pagine") << true << "pagine";
+    }
+    void senzaFonte() {
+        QFETCH(bool, marcatore);
+        QFETCH(QString, host);
+        ServerHttpProva s;
+        Pubblica(s);
+        if (!host.isEmpty()) {
+            ImpostazioniAggiornamento::Leggi(); // writes the shipped file
+            QSettings i(ImpostazioniAggiornamento::NomeFile(), QSettings::IniFormat);
+            i.setValue(host == "testo" ? QStringLiteral("AggiornaEstrazioni/HostTesto")
+                                       : QStringLiteral("AggiornaEstrazioni/HostPagine"),
+                       QString::fromStdString(s.Host()));
+        }
+        if (marcatore) {
+            QFile f(CartellaProgramma::File(QStringLiteral("tmp.txt")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        ArchivioFinoAl2412();
+        AggiornaEstrazioni(2025);
+        QCOMPARE(Messaggi(),
+                 QStringList({QStringLiteral(
+                                  "Attenzione: Aggiornamento NON effettuato!\r\n\r\nNon è "
+                                  "impostata alcuna fonte delle estrazioni: la indicano le chiavi "
+                                  "HostPagine e HostTesto del file aggiornaestrazioni.ini nella "
+                                  "cartella dei dati (%1).")
+                                  .arg(CartellaProgramma::Percorso())}));
+        QVERIFY(s.Richieste().empty());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+    }
+
+    // A pipe in place of the settings would hang their reader: reported instead.
+    void impostazioniNonRegolari() {
+        QVERIFY(::mkfifo(QFile::encodeName(ImpostazioniAggiornamento::NomeFile()).constData(),
+                         0600) == 0);
+        ArchivioFinoAl2412();
+        AggiornaEstrazioni(2025);
+        QFile::remove(ImpostazioniAggiornamento::NomeFile());
+        QCOMPARE(Messaggi(),
+                 QStringList({QStringLiteral("Attenzione: Aggiornamento NON effettuato!\r\n\r\n"
+                                             "Il file %1 non è un file regolare.")
+                                  .arg(ImpostazioniAggiornamento::NomeFile())}));
     }
 
     // Production settings: a plain http host is refused before any request.
@@ -446,7 +531,13 @@ class TestAggiornamentoWeb : public QObject {
         ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);
         ArchivioFinoAl2412();
         AggiornaEstrazioni(2025);
-        QCOMPARE(Messaggi(), QStringList({"Attenzione: Aggiornamento NON effettuato!"}));
+        QCOMPARE(Messaggi(),
+                 QStringList({QStringLiteral("Attenzione: Aggiornamento NON effettuato!\r\n\r\n"
+                                             "La pagina dell'anno 2024 (%1/risultati/archivio-"
+                                             "lotto-2024) non è stata scaricata: indirizzo non "
+                                             "consentito (solo https): %1/risultati/archivio-"
+                                             "lotto-2024.")
+                                  .arg(QString::fromStdString(s.Base()))}));
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
         QVERIFY(s.Richieste().empty());
     }

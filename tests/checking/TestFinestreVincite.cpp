@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +97,27 @@ class TestFinestreVincite : public QObject {
         }));
         QVERIFY(!Finestre::Caricata<Form16>()); // OK unloads it
         QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
+
+    // Values no tally can hold, written by another program: the window says the archive
+    // is damaged and shows no figure computed from them.
+    void totaleFuoriIntervallo() {
+        QSqlQuery q(ArchivioDb::Database());
+        QVERIFY(q.exec(QStringLiteral("UPDATE Vincite SET cinquine = 2, sommavinta = "
+                                      "9223372036854775807, sommaspesa = -10000, ambi = -5")));
+        QVERIFY(ApriTotale([](Form16 *f) {
+            for (const char *n : {"Text1", "Text2", "Text3", "text4", "Text5"})
+                QCOMPARE(Trova<QLineEdit>(f, n)->text(), QStringLiteral("0"));
+            for (const char *n : {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"})
+                QCOMPARE(Trova<QLineEdit>(f, n)->text(), QString());
+        }));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo,
+                 QStringLiteral("Si è verificato l'errore seguente: Il file %1 è un archivio "
+                                "danneggiato: nella tabella Vincite il campo ambi ha il valore "
+                                "\"-5\", fuori dall'intervallo da 0 a 999999999999999.\r\n"
+                                "Provare a reinstallare il software.")
+                     .arg(ArchivioDb::NomeFile()));
     }
 
     void focusAdOk() {

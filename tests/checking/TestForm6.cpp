@@ -438,27 +438,55 @@ class TestForm6 : public QObject {
     }
 
     // ESCI on the newest draw asks; a failing store is reported, nothing is stored and the
-    // window stays open.
+    // window stays open: no record, a tally a check would push past its range, a tally
+    // holding a value out of range.
+    void esciConErrore_data() {
+        QTest::addColumn<QString>("guasto"); // SQL spoiling the tally
+        QTest::addColumn<QString>("motivo"); // the failure's description
+        QTest::newRow("nessun record") << "DELETE FROM Vincite"
+                                       << "La tabella Vincite non ha record.";
+        QTest::newRow("totale al massimo")
+            << "UPDATE Vincite SET sommaspesa = 999999999999999"
+            << "Il totale delle vincite supererebbe il massimo di 999999999999999: l'esito non "
+               "è stato memorizzato.";
+        QTest::newRow("totale fuori intervallo")
+            << "UPDATE Vincite SET sommavinta = 9223372036854775807, ambi = -5"
+            << QStringLiteral("Il file %1 è un archivio danneggiato: nella tabella Vincite il "
+                              "campo ambi ha il valore \"-5\", fuori dall'intervallo da 0 a "
+                              "999999999999999.")
+                   .arg(ArchivioDb::NomeFile());
+    }
     void esciConErrore() {
+        QFETCH(QString, guasto);
+        QFETCH(QString, motivo);
         Griglia({QStringLiteral(" 3 17 45")}, 3);
         Area().curCostoColonna = Valuta::DaDecimillesimi(10'000);
         QSqlQuery q(ArchivioDb::Database());
-        QVERIFY(q.exec(QStringLiteral("DELETE FROM Vincite")));
+        QVERIFY(q.exec(guasto));
+        const auto tabella = [&q] {
+            QStringList righe;
+            if (q.exec(QStringLiteral("SELECT * FROM Vincite")))
+                while (q.next())
+                    for (int i = 0; i < 8; ++i)
+                        righe << q.value(i).toString();
+            return righe;
+        };
+        const QStringList prima = tabella();
         bool aperta = false;
         QVERIFY(Spoglio([&](Form6 *f) {
             Premi(f, "Label6", "Command2");
             aperta = f->isVisible();
         }));
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO Vincite (id) VALUES (1)")));
         QVERIFY(aperta);
         QCOMPARE(MsgBox::Mostrati().size(), 2);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
                  QStringLiteral("Si vuole memorizzare l'esito del sistema?"));
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
         QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
-        QVERIFY(MsgBox::Mostrati()[1].testo.endsWith(
-            QStringLiteral("\r\nProvare a reinstallare il software.")));
-        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+        QCOMPARE(MsgBox::Mostrati()[1].testo,
+                 QStringLiteral("Si è verificato l'errore seguente: ") + motivo +
+                     QStringLiteral("\r\nProvare a reinstallare il software."));
+        QCOMPARE(tabella(), prima);
     }
 };
 BRENNAR_TEST(TestForm6);

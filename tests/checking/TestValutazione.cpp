@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <limits>
+#include <optional>
+
 namespace {
 // "e,a,t,q,c" as numbers.
 template <class T> std::array<T, 5> Cinque(const QString &testo) {
@@ -105,6 +108,38 @@ class TestValutazione : public QObject {
         QCOMPARE(qint64(v.sommaspesa.decimillesimi), qint64(45'000));     // 3 x 1,50
     }
 
+    // A stored check adds only while every field stays within 0..MassimoVincite; values out
+    // of range, however large, are refused without arithmetic on them.
+    void sommaVincite_data() {
+        QTest::addColumn<qint64>("totale"); // in every field
+        QTest::addColumn<qint64>("esito");
+        QTest::addColumn<bool>("valida");
+        QTest::newRow("nei limiti") << qint64(10) << qint64(5) << true;
+        QTest::newRow("fino al massimo") << qint64(MassimoVincite - 1) << qint64(1) << true;
+        QTest::newRow("oltre il massimo") << qint64(MassimoVincite) << qint64(1) << false;
+        QTest::newRow("totale negativo") << qint64(-5) << qint64(5) << false;
+        QTest::newRow("esito negativo") << qint64(5) << qint64(-1) << false;
+        QTest::newRow("64 bit pieni")
+            << qint64(std::numeric_limits<qint64>::max()) << qint64(1) << false;
+        QTest::newRow("64 bit minimi")
+            << qint64(std::numeric_limits<qint64>::min()) << qint64(-1) << false;
+    }
+    void sommaVincite() {
+        QFETCH(qint64, totale);
+        QFETCH(qint64, esito);
+        QFETCH(bool, valida);
+        const auto tutti = [](qint64 n) {
+            return Vincite{n, n, n, n, n, Valuta::DaDecimillesimi(n), Valuta::DaDecimillesimi(n)};
+        };
+        const std::optional<Vincite> s = SommaVincite(tutti(totale), tutti(esito));
+        QCOMPARE(s.has_value(), valida);
+        if (valida) QVERIFY(*s == tutti(totale + esito));
+        // One field alone out of range spoils the sum as well.
+        Vincite unSolo = tutti(1);
+        unSolo.sommaspesa = Valuta::DaDecimillesimi(totale);
+        QCOMPARE(SommaVincite(unSolo, tutti(esito)).has_value(), valida);
+    }
+
     void testiDelTotale_data() {
         QTest::addColumn<qint64>("vinta");
         QTest::addColumn<qint64>("spesa");
@@ -122,6 +157,14 @@ class TestValutazione : public QObject {
             << qint64(12'345'600) << qint64(45'000) << "1234,56"
             << "4,5"
             << "1230,06" << false;
+        // The largest amounts a tally may hold, and their balance either way, exactly.
+        QTest::newRow("vinta al massimo")
+            << qint64(MassimoVincite) << qint64(0) << "99999999999,9999"
+            << "0"
+            << "99999999999,9999" << false;
+        QTest::newRow("spesa al massimo") << qint64(0) << qint64(MassimoVincite) << "0"
+                                          << "99999999999,9999"
+                                          << "-99999999999,9999" << true;
     }
     void testiDelTotale() {
         QFETCH(qint64, vinta);

@@ -4,6 +4,11 @@
 #include "platform/Http.h"
 
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 Q_DECLARE_METATYPE(Http::Esito)
 
@@ -79,6 +84,11 @@ class TestHttp : public QObject {
         const Http::Risposta r = Http::Richiedi(s.Base() + percorso.toStdString(), o);
         QVERIFY2(r.Riuscita(), r.errore.c_str());
         QCOMPARE(r.stato, stato);
+        // A final answer other than 200 is a page that did not come, and says its status.
+        QCOMPARE(QString::fromStdString(Http::Motivo(r)),
+                 stato == 200
+                     ? QString()
+                     : QStringLiteral("il server ha risposto con lo stato HTTP %1").arg(stato));
         QCOMPARE(QString::fromStdString(r.corpo), corpo);
         QCOMPARE(QString::fromStdString(r.urlFinale), QString::fromStdString(s.Base()) + finale);
         for (const auto &q : s.Richieste()) {
@@ -92,22 +102,33 @@ class TestHttp : public QObject {
         QTest::addColumn<bool>("loopback");
         QTest::addColumn<Http::Esito>("esito");
         QTest::addColumn<int>("richieste");
+        QTest::addColumn<QString>("motivo"); // what the user is told; %1: the server's address
         QTest::newRow("http fuori prova")
-            << "/pagina" << false << Http::Esito::IndirizzoRifiutato << 0;
+            << "/pagina" << false << Http::Esito::IndirizzoRifiutato << 0
+            << "indirizzo non consentito (solo https): %1/pagina";
         QTest::newRow("rinvio verso http esterno")
-            << "/fuga" << true << Http::Esito::IndirizzoRifiutato << 1;
-        QTest::newRow("rinvio verso ftp") << "/ftp" << true << Http::Esito::IndirizzoRifiutato << 1;
-        QTest::newRow("rinvii in cerchio") << "/cerchio" << true << Http::Esito::TroppiRinvii << 11;
-        QTest::newRow("tempo scaduto") << "/lenta" << true << Http::Esito::TempoScaduto << 1;
-        QTest::newRow("corpo troppo grande") << "/grande" << true << Http::Esito::TroppoGrande << 1;
+            << "/fuga" << true << Http::Esito::IndirizzoRifiutato << 1
+            << "indirizzo non consentito (solo https): http://www.esempio.it/pagina";
+        QTest::newRow("rinvio verso ftp")
+            << "/ftp" << true << Http::Esito::IndirizzoRifiutato << 1
+            << "indirizzo non consentito (solo https): ftp://127.0.0.1/pagina";
+        QTest::newRow("rinvii in cerchio")
+            << "/cerchio" << true << Http::Esito::TroppiRinvii << 11 << "troppi rinvii (più di 10)";
+        QTest::newRow("tempo scaduto")
+            << "/lenta" << true << Http::Esito::TempoScaduto << 1
+            << "tempo scaduto: il server 127.0.0.1 non ha risposto per intero entro 0,3 secondi";
+        QTest::newRow("corpo troppo grande") << "/grande" << true << Http::Esito::TroppoGrande << 1
+                                             << "la risposta supera il limite di 1000 byte";
         QTest::newRow("troppo grande senza lunghezza")
-            << "/grandeSenzaLunghezza" << true << Http::Esito::TroppoGrande << 1;
+            << "/grandeSenzaLunghezza" << true << Http::Esito::TroppoGrande << 1
+            << "la risposta supera il limite di 1000 byte";
     }
     void fallimenti() {
         QFETCH(QString, percorso);
         QFETCH(bool, loopback);
         QFETCH(Http::Esito, esito);
         QFETCH(int, richieste);
+        QFETCH(QString, motivo);
         ServerHttpProva s;
         s.Imposta("/pagina", {200, "<p>ciao</p>", {}, 0, false});
         s.Rinvia("/fuga", "http://www.esempio.it/pagina");
@@ -122,9 +143,49 @@ class TestHttp : public QObject {
         o.dimensioneMassima = 1000;
         const Http::Risposta r = Http::Richiedi(s.Base() + percorso.toStdString(), o);
         QCOMPARE(r.esito, esito);
-        QVERIFY(!r.errore.empty());
+        motivo.replace(QStringLiteral("%1"), QString::fromStdString(s.Base()));
+        QCOMPARE(QString::fromStdString(Http::Motivo(r)), motivo);
         QVERIFY(r.corpo.empty());
         QCOMPARE(static_cast<int>(s.Richieste().size()), richieste);
+    }
+
+    // A request that would wait long is ended from another thread through its flag.
+    void annullata() {
+        ServerHttpProva s;
+        s.Imposta("/mai", {200, "mai", {}, 60000, false});
+        std::atomic<bool> annulla{false};
+        Http::Opzioni o = Loopback();
+        o.timeoutTotaleMs = 30000;
+        o.annulla = &annulla;
+        std::thread t([&annulla, &s] {
+            while (s.Richieste().empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            annulla = true;
+        });
+        const Http::Risposta r = Http::Richiedi(s.Base() + "/mai", o);
+        t.join();
+        QCOMPARE(r.esito, Http::Esito::Annullato);
+        QCOMPARE(QString::fromStdString(Http::Motivo(r)),
+                 QStringLiteral("scaricamento interrotto"));
+    }
+
+    // While the waiting request runs on its own thread, the calling thread's event loop goes
+    // on: timers tick and posted events are delivered, the request still in flight.
+    void attesaConCicloDiEventi() {
+        ServerHttpProva s;
+        s.Imposta("/lenta", {200, "arrivata", {}, 400, false});
+        int scattiInVolo = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (s.Richieste().size() == 1) ++scattiInVolo;
+        });
+        timer.start();
+        const Http::Risposta r = Http::RichiediAttendendo(s.Base() + "/lenta", Loopback());
+        timer.stop();
+        QVERIFY2(r.Riuscita(), r.errore.c_str());
+        QCOMPARE(r.corpo, std::string("arrivata"));
+        QVERIFY2(scattiInVolo >= 5, qPrintable(QString::number(scattiInVolo)));
     }
 
     // Right at the cap is still accepted.
@@ -147,6 +208,8 @@ class TestHttp : public QObject {
         const Http::Risposta r =
             Http::Richiedi("http://127.0.0.1:" + std::to_string(porta) + "/", Loopback());
         QCOMPARE(r.esito, Http::Esito::ErroreRete);
+        QCOMPARE(QString::fromStdString(Http::Motivo(r)),
+                 QStringLiteral("collegamento con 127.0.0.1 rifiutato"));
     }
 };
 

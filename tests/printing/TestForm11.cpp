@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "common/TestoNumeri.h"
 
 using SupportoStampa::PreparaSistema;
@@ -337,6 +339,93 @@ class TestForm11 : public QObject {
         QVERIFY(MsgBox::Mostrati().isEmpty());
     }
 
+    // A pipe, a device or an oversized file in place of the layout file is not read (a pipe
+    // would hang the window): the design values stay, and a message says why.
+    void fileSpeciale_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QStringList>("caselle");
+        QTest::addColumn<QString>("errore"); // after the file's name; empty: no message
+        const QStringList progetto{"5", "5", "7", "7"};
+        QTest::newRow("pipe") << "pipe" << progetto << " non è un file regolare";
+        QTest::newRow("collegamento a /dev/zero")
+            << "zero" << progetto << " non è un file regolare";
+        QTest::newRow("oltre 64 KiB")
+            << "grande" << progetto << " è troppo grande (più di 65536 byte)";
+        QTest::newRow("64 KiB esatti") << "limite" << QStringList{"6", "4", "7", "8"} << "";
+    }
+    void fileSpeciale() {
+        QFETCH(QString, caso);
+        QFETCH(QStringList, caselle);
+        QFETCH(QString, errore);
+        const QString file = Form11::FileImpostazioni();
+        const QByteArray righe("6\r\n4\r\n7\r\n8\r\n");
+        if (caso == "pipe") QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        if (caso == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        if (caso == "grande") ScriviFile(righe + QByteArray(64 * 1024 + 1 - righe.size(), ' '));
+        if (caso == "limite") ScriviFile(righe + QByteArray(64 * 1024 - righe.size(), ' '));
+        Form11 *f = Apri();
+        QFile::remove(file);
+        QCOMPARE(QStringList({Testo(f, "MSuperiore"), Testo(f, "MSinistro"), Testo(f, "PVerticale"),
+                              Testo(f, "POrizzontale")}),
+                 caselle);
+        if (errore.isEmpty()) {
+            QVERIFY(MsgBox::Mostrati().isEmpty());
+            return;
+        }
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo,
+                 QStringLiteral("Si è verificato l'errore seguente: Il file ") + file + errore);
+    }
+
+    // Layouts that send a place off the printable area (A4, 210 x 297 mm, in the tests):
+    // refused before anything is printed, with the values and the place named; a place right
+    // on the edge is printed.
+    void fuoriPagina_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("punto"); // the first place off the page; empty: printed
+        // Bari's mark at L - 5 + 12.84 x PO is the rightmost, number 90's at T + 76 the lowest.
+        QTest::newRow("margine superiore 1e37")
+            << QByteArray("1e37\r\n5\r\n7\r\n7\r\n") << "x 10, y 1e+37";
+        QTest::newRow("margine sinistro -1000")
+            << QByteArray("5\r\n-1000\r\n7\r\n7\r\n") << "x -995, y 15";
+        QTest::newRow("passo orizzontale 3e7")
+            << QByteArray("5\r\n5\r\n7\r\n3e7\r\n") << "x 3.852e+08, y 25";
+        QTest::newRow("sul bordo destro") << QByteArray("5\r\n125.12\r\n7\r\n7\r\n") << "";
+        QTest::newRow("oltre il bordo destro")
+            << QByteArray("5\r\n125.13\r\n7\r\n7\r\n") << "x 210.01, y 25";
+        QTest::newRow("sul bordo in basso") << QByteArray("221\r\n5\r\n7\r\n7\r\n") << "";
+        QTest::newRow("oltre il bordo in basso")
+            << QByteArray("221.1\r\n5\r\n7\r\n7\r\n") << "x 70, y 297.1";
+    }
+    void fuoriPagina() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, punto);
+        PreparaRighe({QStringLiteral(" 1  45 90")}, 3);
+        PreparaGioco(0, {});
+        ScriviFile(file);
+        Form11 *f = Apri();
+        Clicca(f, QStringLiteral("Check1")); // continuous: no prompt
+        const QStringList valori{Testo(f, "MSuperiore"), Testo(f, "MSinistro"),
+                                 Testo(f, "PVerticale"), Testo(f, "POrizzontale")};
+        if (punto.isEmpty()) {
+            QVERIFY(Stampa(f));
+            QCOMPARE(Stampante::DocumentiPerTest().size(), 1);
+            QVERIFY(MsgBox::Mostrati().isEmpty());
+            return;
+        }
+        QVERIFY(!Stampa(f));
+        QVERIFY(f->isVisible());
+        QVERIFY(Stampante::DocumentiPerTest().isEmpty());
+        QCOMPARE(LeggiFile(), file);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo,
+                 Annullata + QStringLiteral("con margine superiore %1, margine sinistro %2, "
+                                            "passo verticale %3 e passo orizzontale %4 un segno "
+                                            "cadrebbe in %5, fuori dall'area stampabile di "
+                                            "210 x 297 millimetri.")
+                                 .arg(valori[0], valori[1], valori[2], valori[3], punto));
+    }
+
     // The preview marks: on the picture's boxes at the design layout, moved by the file's
     // layout at opening and by each change, back again when the change is undone.
     void anteprima() {
@@ -577,8 +666,14 @@ class TestForm11 : public QObject {
         QCOMPARE(Stampante::DocumentiPerTest().size(), documenti);
         for (const QString &d : Stampante::DocumentiPerTest())
             QCOMPARE(SupportoStampa::Pagine(d), 2);
-        QCOMPARE(MsgBox::Mostrati().size(), 1);
-        const MsgBox::Mostrato m = MsgBox::Mostrati().first();
+        // A folder in place of the layout file is also reported when the window loads.
+        QCOMPARE(MsgBox::Mostrati().size(), caso == "file" ? 2 : 1);
+        if (caso == "file")
+            QCOMPARE(MsgBox::Mostrati().first().testo,
+                     QStringLiteral("Si è verificato l'errore seguente: Il file %1 non è un "
+                                    "file regolare")
+                         .arg(Form11::FileImpostazioni()));
+        const MsgBox::Mostrato m = MsgBox::Mostrati().last();
         QVERIFY2(m.testo.startsWith(Annullata) && m.testo.size() > Annullata.size(),
                  qPrintable(m.testo));
         QCOMPARE(m.titolo, MsgBox::TitoloProgramma());

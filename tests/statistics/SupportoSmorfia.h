@@ -62,7 +62,8 @@ inline const char *const LibroProva[] = {
     R"(INSERT INTO "soggetti """ VALUES ('"citazione"', 58, 0, '"citazione"'))",
 };
 
-inline bool CreaLibroProva(const QString &percorso) {
+// The book, then `modifiche` (SQL) to spoil it.
+inline bool CreaLibroProva(const QString &percorso, const QStringList &modifiche = {}) {
     bool ok = true;
     {
         QSqlDatabase db =
@@ -72,6 +73,8 @@ inline bool CreaLibroProva(const QString &percorso) {
         QSqlQuery q(db);
         for (const char *sql : LibroProva)
             ok = ok && q.exec(QString::fromUtf8(sql));
+        for (const QString &sql : modifiche)
+            ok = ok && q.exec(sql);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixtureSmorfia"));

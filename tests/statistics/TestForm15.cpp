@@ -16,12 +16,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 const QString NonTrovato = QStringLiteral("Oggetto od azione non trovati! selezionare un "
@@ -288,6 +291,42 @@ class TestForm15 : public QObject {
         QCOMPARE(Text2(f)->text(), oggettoDopo);
         QCOMPARE(Messaggi(), messaggi);
         QVERIFY(Combo1(f)->isHidden());
+    }
+
+    // A damaged book (a pointer no 16-bit field holds) or a pipe in place of smorfia.ini:
+    // the error message instead of a result, the numbers found before it, no list, no hang.
+    void libroOImpostazioniGuasti_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QStringList>("caselle");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("puntatore a 64 bit pieni")
+            << false << Attese({"3"}) << "è un libro dei sogni danneggiato: ";
+        QTest::newRow("smorfia.ini come pipe") << true << Attese({}) << "non è un file regolare";
+    }
+    void libroOImpostazioniGuasti() {
+        QFETCH(bool, pipe);
+        QFETCH(QStringList, caselle);
+        QFETCH(QString, errore);
+        QTemporaryDir altrove;
+        QVERIFY(CreaLibroProva(altrove.filePath(QStringLiteral("smorfia.db")),
+                               {QStringLiteral(R"(UPDATE "soggetti g" SET "puntatore prima voce" =
+                                                   9223372036854775807)")}));
+        CartellaProgramma::ImpostaInstallatiPerTest(pipe ? installati_.path() : altrove.path());
+        const QString ini = CartellaProgramma::File(QStringLiteral("smorfia.ini"));
+        if (pipe) QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+        Form15 *f = Finestre::Prendi<Form15>();
+        Cerca(f, QStringLiteral("gatto"), QStringLiteral("nero"));
+        if (pipe) QFile::remove(ini);
+        QCOMPARE(Caselle(f), caselle);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const MsgBox::Mostrato m = MsgBox::Mostrati().first();
+        QVERIFY2(m.testo.startsWith(QStringLiteral("Si è verificato l'errore seguente: Il file ")),
+                 qPrintable(m.testo));
+        QVERIFY2(m.testo.contains(errore), qPrintable(m.testo));
+        if (!pipe) QVERIFY(m.testo.contains(QStringLiteral("\"9223372036854775807\"")));
+        QCOMPARE(m.pulsanti, MsgBox::Pulsanti::Ok);
+        QVERIFY(Combo1(f)->isHidden());
+        QVERIFY(Text2(f)->text().isEmpty());
     }
 
     void okNascondeEChiusuraScarica() {

@@ -6,6 +6,7 @@
 #include "statistics/qt/LibroSmorfia.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 using Stato = LibroSmorfia::Esito::Stato;
 
@@ -223,6 +225,95 @@ class TestLibroSmorfia : public QObject {
         QCOMPARE(e.stato, stato);
         QCOMPARE(e.numeri, numeri);
         QCOMPARE(e.elenco, elenco);
+    }
+
+    // Pointers no 16-bit field holds, or that are no integers, make a damaged book: the
+    // lookup stops there with a message naming the value, keeping what it found before.
+    void libroDanneggiato_data() {
+        QTest::addColumn<QStringList>("modifiche");
+        QTest::addColumn<Stato>("stato");
+        QTest::addColumn<QStringList>("numeri");
+        QTest::addColumn<QString>("errore"); // the end of the message; empty: none
+        const QString soggetto =
+            QStringLiteral(R"(UPDATE "soggetti g" SET "puntatore prima voce" = %1 )"
+                           "WHERE soggetto = 'gatto'");
+        const QString fuori =
+            QStringLiteral("nella tabella \"soggetti g\" il soggetto \"gatto\" ha in \"puntatore "
+                           "prima voce\" il valore %1, fuori dall'intervallo da 0 a 32767.");
+        QTest::newRow("puntatore a 64 bit pieni")
+            << QStringList{soggetto.arg(QStringLiteral("9223372036854775807"))} << Stato::Errore
+            << L({"3"}) << fuori.arg(QStringLiteral("\"9223372036854775807\""));
+        QTest::newRow("puntatore negativo") << QStringList{soggetto.arg(-1)} << Stato::Errore
+                                            << L({"3"}) << fuori.arg(QStringLiteral("\"-1\""));
+        QTest::newRow("puntatore oltre 16 bit")
+            << QStringList{soggetto.arg(32768)} << Stato::Errore << L({"3"})
+            << fuori.arg(QStringLiteral("\"32768\""));
+        QTest::newRow("puntatore di testo")
+            << QStringList{soggetto.arg(QStringLiteral("'z'"))} << Stato::Errore << L({"3"})
+            << fuori.arg(QStringLiteral("\"z\""));
+        QTest::newRow("puntatore decimale")
+            << QStringList{soggetto.arg(QStringLiteral("1.5"))} << Stato::Errore << L({"3"})
+            << fuori.arg(QStringLiteral("\"1.5\""));
+        QTest::newRow("puntatore vuoto") << QStringList{soggetto.arg(QStringLiteral("NULL"))}
+                                         << Stato::Errore << L({"3"}) << fuori.arg("vuoto");
+        // At the top of the range: valid, and no object can follow it.
+        QTest::newRow("puntatore all'ultimo valore")
+            << QStringList{soggetto.arg(32767)} << Stato::OggettoAssente << L({"3"}) << QString();
+        // The object table without types, as a foreign file may have it.
+        const QStringList senzaTipi{
+            QStringLiteral("ALTER TABLE oggettig RENAME TO vecchia"),
+            QStringLiteral(R"(CREATE TABLE oggettig (puntatore, oggetto, Numero, "fine blocco",
+                                                      chiave))"),
+            QStringLiteral("INSERT INTO oggettig SELECT * FROM vecchia")};
+        const QString oggetto = QStringLiteral(
+            "nella tabella \"oggettig\" una voce ha in \"puntatore\" il valore %1, fuori "
+            "dall'intervallo da 1 a 32767.");
+        QTest::newRow("oggetto con puntatore di testo")
+            << senzaTipi + QStringList{"INSERT INTO oggettig VALUES ('z', 'zeta', 9, 0, 'zeta')"}
+            << Stato::Errore << L({"3"}) << oggetto.arg(QStringLiteral("\"z\""));
+        QTest::newRow("oggetto a 64 bit pieni")
+            << QStringList{"INSERT INTO oggettig VALUES (9223372036854775807, 'fine', 9, 1, "
+                           "'fine')"}
+            << Stato::Errore << L({"3"}) << oggetto.arg(QStringLiteral("\"9223372036854775807\""));
+        QTest::newRow("oggetto all'ultimo puntatore")
+            << QStringList{"INSERT INTO oggettig VALUES (32767, 'fine', 9, 1, 'fine')"}
+            << Stato::OggettoTrovato << L({"3", "47"}) << QString();
+    }
+    void libroDanneggiato() {
+        QFETCH(QStringList, modifiche);
+        QFETCH(Stato, stato);
+        QFETCH(QStringList, numeri);
+        QFETCH(QString, errore);
+        QTemporaryDir d;
+        const QString percorso = d.filePath(QStringLiteral("guasto.db"));
+        QVERIFY(CreaLibroProva(percorso, modifiche));
+        const LibroSmorfia::Esito e =
+            LibroSmorfia::Cerca(QStringLiteral("gatto"), QStringLiteral("nero"), percorso);
+        QCOMPARE(e.stato, stato);
+        QCOMPARE(e.numeri, numeri);
+        QVERIFY(e.elenco.isEmpty());
+        if (errore.isEmpty()) {
+            QVERIFY(e.errore.isEmpty());
+            return;
+        }
+        QCOMPARE(e.errore, QStringLiteral("Il file %1 è un libro dei sogni danneggiato: ")
+                                   .arg(QFileInfo(percorso).absoluteFilePath()) +
+                               errore);
+    }
+
+    // smorfia.ini that is no regular file (a pipe would hang the settings' reader) is
+    // reported before the book is opened.
+    void impostazioniNonRegolari() {
+        const QString ini = LibroSmorfia::FileImpostazioni();
+        QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+        const LibroSmorfia::Esito e =
+            LibroSmorfia::Cerca(QStringLiteral("gallo"), QString(), libro);
+        QCOMPARE(e.stato, Stato::Errore);
+        QVERIFY(e.numeri.isEmpty());
+        QCOMPARE(e.errore, QStringLiteral("Il file %1 non è un file regolare").arg(ini));
+        QCOMPARE(LibroSmorfia::Password(), QString());
+        QVERIFY(QFile::remove(ini));
+        QCOMPARE(LibroSmorfia::Cerca(QStringLiteral("gallo"), QString(), libro).numeri, L({"19"}));
     }
 
     void libroNonApribile_data() {

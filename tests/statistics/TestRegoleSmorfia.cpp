@@ -4,6 +4,8 @@
 #include "statistics/SorgenteSmorfia.h"
 
 #include <QTest>
+
+#include <limits>
 #include <vector>
 
 namespace {
@@ -25,6 +27,13 @@ QString Significati() {
     QString s = QStringLiteral("[Significati]\n");
     for (int n = 1; n <= 90; ++n)
         s += QStringLiteral("%1\tsignificato %1\n").arg(n);
+    return s;
+}
+// `quanti` subjects of the initial a, each with two objects.
+QString Soggetti(int quanti) {
+    QString s;
+    for (int i = 0; i < quanti; ++i)
+        s += QStringLiteral("a%1\t1\n\tx\t2\n\ty\t3\n").arg(i);
     return s;
 }
 } // namespace
@@ -138,21 +147,29 @@ class TestRegoleSmorfia : public QObject {
 
     void blocco_data() {
         QTest::addColumn<QString>("righe");
-        QTest::addColumn<int>("p");
+        QTest::addColumn<qint64>("p");
         QTest::addColumn<int>("inizio");
         QTest::addColumn<int>("fine");
-        QTest::newRow("nessun oggetto") << "2:0 3:1" << 0 << 0 << 0;
-        QTest::newRow("due righe") << "2:0 3:1 4:0 5:1" << 1 << 0 << 2;
-        QTest::newRow("secondo blocco") << "2:0 3:1 4:0 5:0 6:1 7:0 8:1" << 3 << 2 << 5;
-        QTest::newRow("flag della prima riga ignorato") << "2:1 3:0 4:1 5:1" << 1 << 0 << 3;
-        QTest::newRow("fino alla fine della tabella") << "2:0 3:0 4:0" << 1 << 0 << 3;
-        QTest::newRow("ultima riga sola") << "2:0 3:1 4:1" << 3 << 2 << 3;
-        QTest::newRow("puntatore oltre la tabella") << "2:0 3:1" << 9 << 0 << 0;
-        QTest::newRow("righe dopo p lette da p+1") << "5:0 6:1 7:0 8:1" << 6 << 2 << 4;
+        QTest::newRow("nessun oggetto") << "2:0 3:1" << qint64(0) << 0 << 0;
+        QTest::newRow("due righe") << "2:0 3:1 4:0 5:1" << qint64(1) << 0 << 2;
+        QTest::newRow("secondo blocco") << "2:0 3:1 4:0 5:0 6:1 7:0 8:1" << qint64(3) << 2 << 5;
+        QTest::newRow("flag della prima riga ignorato") << "2:1 3:0 4:1 5:1" << qint64(1) << 0 << 3;
+        QTest::newRow("fino alla fine della tabella") << "2:0 3:0 4:0" << qint64(1) << 0 << 3;
+        QTest::newRow("ultima riga sola") << "2:0 3:1 4:1" << qint64(3) << 2 << 3;
+        QTest::newRow("puntatore oltre la tabella") << "2:0 3:1" << qint64(9) << 0 << 0;
+        QTest::newRow("righe dopo p lette da p+1") << "5:0 6:1 7:0 8:1" << qint64(6) << 2 << 4;
+        // The range's ends: a block may start at the last pointer, none after it; pointers
+        // no 16-bit field holds never make a block (nor an overflow).
+        QTest::newRow("ultimo puntatore") << "32766:0 32767:1" << qint64(32766) << 1 << 2;
+        QTest::newRow("dopo l'ultimo puntatore") << "32766:0 32767:1" << qint64(32767) << 0 << 0;
+        QTest::newRow("oltre 16 bit") << "32769:0 32770:1" << qint64(32768) << 0 << 0;
+        QTest::newRow("negativo") << "0:0 1:1" << qint64(-1) << 0 << 0;
+        QTest::newRow("64 bit pieni") << "2:0 3:1" << std::numeric_limits<qint64>::max() << 0 << 0;
+        QTest::newRow("64 bit minimi") << "2:0 3:1" << std::numeric_limits<qint64>::min() << 0 << 0;
     }
     void blocco() {
         QFETCH(QString, righe);
-        QFETCH(int, p);
+        QFETCH(qint64, p);
         QFETCH(int, inizio);
         QFETCH(int, fine);
         const std::vector<RigaOggetto> r = Righe(righe);
@@ -286,7 +303,21 @@ class TestRegoleSmorfia : public QObject {
                                               << "servono i significati";
         QTest::newRow("nome ripetuto") << "[Nomi Propri]\nAnna\t1\nANNA\t2\n"
                                        << "riga 3: \"ANNA\" ripetuto";
+        // An initial's objects take the pointers 2..32767 at most: 16,384 subjects of two
+        // objects are one too many, 16,383 fit (below).
+        QTest::newRow("troppi oggetti")
+            << soggetti + Soggetti(16384) << "troppi oggetti con l'iniziale a (al massimo 32766)";
     }
+    void oggettiAlLimite() {
+        SorgenteSmorfia s;
+        std::string e;
+        QVERIFY2(LeggiSorgenteSmorfia(Std(Significati() + "[Soggetti]\n" + Soggetti(16383)), s, e),
+                 e.c_str());
+        const std::vector<TabelleIniziale> t = TabelleSmorfia(s);
+        QCOMPARE(t.size(), std::size_t(1));
+        QCOMPARE(t[0].oggetti.back().puntatore, PuntatoreMassimo);
+    }
+
     void sorgenteErrata() {
         QFETCH(QString, testo);
         QFETCH(QString, errore);

@@ -69,7 +69,7 @@ inline void AzzeraProgramma() {
     Form20::ImpostaCapacitaPerTest(0);
     RiduzioneParticolarePerTest::Azzera();
     Form6::AzzeraInizializzazionePerTest();
-    ControlloVersione::DelProgramma() = ControlloVersione();
+    ControlloVersione::DelProgramma().AzzeraPerTest();
     frmWait2::OsservatorePerTest() = {};
     ImpostazioniAggiornamento::ConsentiHttpLoopbackPerTest(false);
     // No test launches the desktop's viewer.

@@ -3,15 +3,18 @@
 #include "app/ControlloVersioneRegole.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/FileRegolare.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/MsgBox.h"
+#include "workspace/qt/Area.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <array>
 #include <filesystem>
@@ -24,12 +27,12 @@ constexpr qint64 MassimoManifesto = 4 * 1024;
 constexpr qint64 MassimoFirma = 64;
 constexpr qint64 MassimoChiave = 64 * 1024;
 
-// The whole file, when it exists and is not larger than `massimo`.
+// The whole file, when it is a regular file not larger than `massimo` (a pipe in the folder
+// must not hang the check).
 bool LeggiFile(const QString &percorso, qint64 massimo, QByteArray &dati) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > massimo) return false;
-    dati = f.readAll();
-    return dati.size() <= massimo && f.error() == QFileDevice::NoError;
+    FileRegolare::Lettura l = FileRegolare::Leggi(percorso, massimo);
+    dati = std::move(l.dati);
+    return l.Letto();
 }
 
 bool Sostituisci(const QString &da, const QString &a) {
@@ -52,13 +55,30 @@ std::array<Pezzo, 4> Pezzi(const QString &nomeBase) {
 }
 } // namespace
 
-ControlloVersione::ControlloVersione()
-    : scarica([](const QString &indirizzo, const QString &percorso) {
-          return ScaricaConHttp(indirizzo, percorso);
-      }),
-      avvia([](const QString &programma) { return QProcess::startDetached(programma, {}); }),
-      termina([] { QCoreApplication::exit(0); }),
-      versionePropria(QStringLiteral(BRENNAR_VERSIONE)) {}
+ControlloVersione::ControlloVersione() : contesto_(std::make_unique<QObject>()) {
+    PezziPredefiniti();
+}
+
+void ControlloVersione::PezziPredefiniti() {
+    scarica = [this](const QString &indirizzo, const QString &percorso) {
+        Http::Opzioni opzioni = OpzioniScaricamento();
+        opzioni.annulla = &annulla_;
+        return ScaricaConHttp(indirizzo, percorso, opzioni);
+    };
+    avvia = [](const QString &programma) { return QProcess::startDetached(programma, {}); };
+    termina = [] { QCoreApplication::exit(0); };
+    versionePropria = QStringLiteral(BRENNAR_VERSIONE);
+    genitore = nullptr;
+}
+
+void ControlloVersione::AzzeraPerTest() {
+    RiarmaPerTest();
+    PezziPredefiniti();
+}
+
+ControlloVersione::~ControlloVersione() {
+    Interrompi();
+}
 
 ControlloVersione &ControlloVersione::DelProgramma() {
     static ControlloVersione controllo;
@@ -103,47 +123,91 @@ QString ControlloVersione::ProgrammaAggiornamento() {
 void ControlloVersione::ControllaAggiornamento() {
     if (eseguito_) return;
     eseguito_ = true;
-    esito_ = Esegui();
-}
-
-ControlloVersione::Esito ControlloVersione::Esegui() {
+    inCorso_ = true;
+    esito_ = Esito::NonEseguito;
     const QString percorsoDescrittore =
         CartellaProgramma::FileInstallato(QStringLiteral("update.txt"));
-    if (!QFileInfo::exists(percorsoDescrittore)) return Esito::NessunDescrittore;
+    if (!QFileInfo::exists(percorsoDescrittore)) return Termina(Esito::NessunDescrittore);
     QByteArray testo;
     if (!LeggiFile(percorsoDescrittore, MassimoDescrittore, testo))
-        return Esito::DescrittoreNonValido;
+        return Termina(Esito::DescrittoreNonValido);
     const auto descrittore = LeggiDescrittore(std::string_view(testo.constData(), testo.size()));
-    if (!descrittore || !NomeBaseValido(descrittore->nomeBase)) return Esito::DescrittoreNonValido;
+    if (!descrittore || !NomeBaseValido(descrittore->nomeBase))
+        return Termina(Esito::DescrittoreNonValido);
     const QString nomeBase = QString::fromStdString(descrittore->nomeBase);
+    const QString indirizzo = QString::fromStdString(descrittore->indirizzo);
+    const QString chiave = FirmaDigitale::FileChiaveEditore();
 
+    QObject *contesto = contesto_.get();
+    filo_ = std::thread([this, contesto, indirizzo, nomeBase, chiave] {
+        const std::optional<Esito> e = ScaricaEVerifica(indirizzo, nomeBase, chiave);
+        // Interrompi waits for this thread before it drops the context and so this call.
+        QMetaObject::invokeMethod(
+            contesto,
+            [this, e] {
+                if (filo_.joinable()) filo_.join();
+                if (e)
+                    Termina(*e);
+                else
+                    Offri();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<ControlloVersione::Esito>
+ControlloVersione::ScaricaEVerifica(const QString &indirizzo, const QString &nomeBase,
+                                    const QString &chiave) {
     // The download's outcome is not consulted: a copy left by an earlier run goes on like a
     // fresh one (and is verified like one).
-    if (IndirizzoValido(descrittore->indirizzo))
-        ScaricaRilascio(QString::fromStdString(descrittore->indirizzo), nomeBase);
+    if (IndirizzoValido(indirizzo.toStdString())) ScaricaRilascio(indirizzo, nomeBase);
+    if (annulla_) return Esito::Interrotto;
     if (!QFileInfo::exists(FileScaricato(nomeBase))) return Esito::NessunFile;
 
     QString versione;
-    if (!VerificaRilascio(nomeBase, versione)) {
+    if (!VerificaRilascio(nomeBase, chiave, versione)) {
         EliminaRilascio(nomeBase);
         return Esito::VerificaFallita;
     }
     if (!VersionePiuAlta(versione.toStdString(), versionePropria.toStdString()))
         return Esito::NonPiuRecente;
+    return std::nullopt;
+}
 
+void ControlloVersione::Offri() {
+    // Never inside an engine's run or a modal window (the answer may end the program): ask
+    // once both are over.
+    if (Area().bMotoreInCorso || QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, contesto_.get(), [this] { Offri(); });
+        return;
+    }
     const QString titolo = MsgBox::TitoloProgramma();
     if (MsgBox::Mostra(QStringLiteral("nuova versione disponibile di ") + titolo +
                            QStringLiteral("\nAggiornare adesso?"),
                        titolo, MsgBox::Icona::Nessuna, MsgBox::Pulsanti::SiNo,
                        genitore) != MsgBox::Risposta::Si)
-        return Esito::Rifiutato;
+        return Termina(Esito::Rifiutato);
 
     // The program ends whether the updater started or not; of the exit only the archive's
     // closing runs (no save question).
+    Termina(Esito::Accettato);
     ChiudiArchivio();
     avvia(ProgrammaAggiornamento());
     termina();
-    return Esito::Accettato;
+}
+
+void ControlloVersione::Termina(Esito esito) {
+    esito_ = esito;
+    inCorso_ = false;
+}
+
+void ControlloVersione::Interrompi() {
+    annulla_ = true;
+    if (filo_.joinable()) filo_.join();
+    // Drops the thread's result, or a question waiting for its moment, not yet handled.
+    contesto_ = std::make_unique<QObject>();
+    annulla_ = false;
+    if (inCorso_) Termina(Esito::Interrotto);
 }
 
 // All pieces or none: each goes to a temporary file first, and the release in the folder is
@@ -165,9 +229,10 @@ bool ControlloVersione::ScaricaRilascio(const QString &indirizzo, const QString 
     return riuscito;
 }
 
-bool ControlloVersione::VerificaRilascio(const QString &nomeBase, QString &versione) const {
+bool ControlloVersione::VerificaRilascio(const QString &nomeBase, const QString &fileChiave,
+                                         QString &versione) const {
     QByteArray chiave, programma, firma, manifesto, firmaManifesto;
-    if (!LeggiFile(FirmaDigitale::FileChiaveEditore(), MassimoChiave, chiave) ||
+    if (!LeggiFile(fileChiave, MassimoChiave, chiave) ||
         !LeggiFile(FileScaricato(nomeBase), MassimoProgramma, programma) ||
         !LeggiFile(FileFirma(nomeBase), MassimoFirma, firma) ||
         !LeggiFile(FileManifesto(nomeBase), MassimoManifesto, manifesto) ||

@@ -5,18 +5,28 @@
 // signature and its signed manifest, verified against the publisher's key, and only then is
 // its version read. A newer version is offered; on consent the updater starts and the
 // program ends. Every failure ends the check silently.
+//
+// The download and the verification run on a thread of their own, so the main window never
+// waits for the network; only the question is asked on the UI thread, once no engine runs
+// and no modal window is open.
 #include "platform/Http.h"
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
 
+class QObject;
 class QWidget;
 
 class ControlloVersione {
   public:
     // Downloads an address into a file (created or replaced); true on success. A failed
-    // download may leave a partial file: the check removes it.
+    // download may leave a partial file: the check removes it. Called on the check's own
+    // thread.
     using Scaricatore = std::function<bool(const QString &indirizzo, const QString &percorso)>;
     // Starts a program without arguments and without a shell; true when it started.
     using Avviatore = std::function<bool(const QString &programma)>;
@@ -32,22 +42,37 @@ class ControlloVersione {
         VerificaFallita,
         NonPiuRecente,
         Rifiutato,
-        Accettato
+        Accettato,
+        Interrotto
     };
 
     ControlloVersione();
+    // A check still running is interrupted (see Interrompi).
+    ~ControlloVersione();
+    ControlloVersione(const ControlloVersione &) = delete;
+    ControlloVersione &operator=(const ControlloVersione &) = delete;
     // The program's own check, the one the main window's Timer6 runs.
     static ControlloVersione &DelProgramma();
 
-    // The check. It runs at most once per object: a later call, or one that arrives while
-    // the check is still running (its question open), does nothing.
+    // Starts the check and returns: the descriptor is read here, the rest follows on the
+    // check's thread and then on the UI thread's event loop. It runs at most once per object:
+    // a later call, or one that arrives while the check is still running (its question open),
+    // does nothing.
     void ControllaAggiornamento();
     bool Eseguito() const { return eseguito_; }
+    // From the start of the check to its end, the question included.
+    bool InCorso() const { return inCorso_; }
+    // Ends a running check at once: its download stops within about a second (this waits
+    // for it) and nothing more of it happens. The program calls it before it ends.
+    void Interrompi();
     // Tests: lets the check run once more.
     void RiarmaPerTest() {
+        Interrompi();
         eseguito_ = false;
         esito_ = Esito::NonEseguito;
     }
+    // Tests: the check as the program starts it, with the real pieces.
+    void AzzeraPerTest();
     Esito UltimoEsito() const { return esito_; }
 
     // Replaceable pieces; the defaults are the real ones.
@@ -71,11 +96,24 @@ class ControlloVersione {
     static QString ProgrammaAggiornamento();
 
   private:
-    Esito Esegui();
+    void PezziPredefiniti();
+    // On the check's thread: download, verification and comparison of the versions; nothing
+    // when the release is to be offered.
+    std::optional<Esito> ScaricaEVerifica(const QString &indirizzo, const QString &nomeBase,
+                                          const QString &chiave);
     bool ScaricaRilascio(const QString &indirizzo, const QString &nomeBase);
-    bool VerificaRilascio(const QString &nomeBase, QString &versione) const;
+    bool VerificaRilascio(const QString &nomeBase, const QString &chiave, QString &versione) const;
     static void EliminaRilascio(const QString &nomeBase);
+    // Back on the UI thread.
+    void Offri();
+    void Termina(Esito esito);
 
     bool eseguito_ = false;
+    bool inCorso_ = false;
     Esito esito_ = Esito::NonEseguito;
+    std::thread filo_;
+    std::atomic<bool> annulla_{false};
+    // Receives the thread's result on the UI thread; replaced to drop a result not yet
+    // handled.
+    std::unique_ptr<QObject> contesto_;
 };

@@ -140,7 +140,10 @@ Form1::Form1(QWidget *genitore) : QMainWindow(genitore) {
     if (QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The check runs from this window's timer; its download must not outlive the window.
+    ControlloVersione::DelProgramma().Interrompi();
+}
 
 void Form1::CreaBarre() {
     // The menus and the toolbar's keyed buttons are filled by MenuPrincipale.

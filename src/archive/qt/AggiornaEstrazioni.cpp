@@ -9,6 +9,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 #include "workspace/qt/Finestre.h"
+#include "workspace/qt/GuardiaMotore.h"
 
 #include <QDate>
 #include <QFile>
@@ -34,12 +35,12 @@ std::int32_t UltimoId() {
 
 // Downloads the export into the file, from its first byte (a longer old content must not
 // leave its tail behind). An answer other than 200 is a failure: its body is no export.
-void ScaricaInFile(const std::string &url, const QString &percorso, const Http::Opzioni &opzioni,
-                   QStringList &creati) {
-    const Http::Risposta r = Http::Richiedi(url, opzioni);
-    if (!r.Riuscita()) throw ErroreAggiornamento("Scaricamento non riuscito: " + r.errore);
-    if (r.stato != 200)
-        throw ErroreAggiornamento("Scaricamento non riuscito: stato " + std::to_string(r.stato));
+void ScaricaInFile(int anno, const std::string &url, const QString &percorso,
+                   const Http::Opzioni &opzioni, QStringList &creati) {
+    const Http::Risposta r = Http::RichiediAttendendo(url, opzioni);
+    if (const std::string motivo = Http::Motivo(r); !motivo.empty())
+        throw ErroreAggiornamento("L'archivio di testo dell'anno " + std::to_string(anno) + " (" +
+                                  url + ") non è stato scaricato: " + motivo + ".");
     QFile f(percorso);
     if (!creati.contains(percorso)) creati << percorso;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -77,7 +78,18 @@ void RegistraStaging(const std::vector<Estrazione> &lette, frmWait2 &attesa, int
     }
 }
 
+// The shipped settings name no source: say where one is set.
+std::string NessunaFonte() {
+    return ("Non è impostata alcuna fonte delle estrazioni: la indicano le chiavi HostPagine e "
+            "HostTesto del file aggiornaestrazioni.ini nella cartella dei dati (" +
+            CartellaProgramma::Percorso() + ").")
+        .toStdString();
+}
+
 void AggiornaAnno(int anno, const ImpostazioniAggiornamento &impostazioni, QStringList &creati) {
+    const bool daTesto = QFile::exists(CartellaProgramma::File(QStringLiteral("tmp.txt")));
+    if ((daTesto ? impostazioni.hostTesto : impostazioni.hostPagine).trimmed().isEmpty())
+        throw ErroreAggiornamento(NessunaFonte());
     ArchivioDb::SvuotaStaging();
     frmWait2 *attesa = Finestre::Prendi<frmWait2>();
     int valore = 0;
@@ -86,11 +98,10 @@ void AggiornaAnno(int anno, const ImpostazioniAggiornamento &impostazioni, QStri
     const Http::Opzioni opzioni = impostazioni.OpzioniHttp();
 
     QString fileAnno;
-    if (QFile::exists(CartellaProgramma::File(QStringLiteral("tmp.txt")))) {
-        // Text path.
+    if (daTesto) {
         fileAnno = CartellaProgramma::File(QStringLiteral("tmp%1.txt").arg(anno));
-        ScaricaInFile(IndirizzoEsportazione(impostazioni.BaseTesto(), anno), fileAnno, opzioni,
-                      creati);
+        ScaricaInFile(anno, IndirizzoEsportazione(impostazioni.BaseTesto(), anno), fileAnno,
+                      opzioni, creati);
         const std::vector<std::string> righe = RigheEsportazione(LeggiFile(fileAnno));
         const int contate = ContaRigheEsportazione(righe);
         if (contate == 0) throw GiaAggiornato{};
@@ -106,11 +117,12 @@ void AggiornaAnno(int anno, const ImpostazioniAggiornamento &impostazioni, QStri
         // run goes on; a request that got no answer at all ends the run, as a network
         // failure must not read as an archive up to date.
         Http::Esito esito = Http::Esito::Ok;
-        const std::string html =
-            GetHTML(IndirizzoPagina(impostazioni.BasePagine(), anno), opzioni, &esito);
+        std::string motivo;
+        const std::string indirizzo = IndirizzoPagina(impostazioni.BasePagine(), anno);
+        const std::string html = GetHTML(indirizzo, opzioni, &esito, &motivo);
         if (esito != Http::Esito::Ok)
-            throw ErroreAggiornamento("La pagina dell'anno " + std::to_string(anno) +
-                                      " non è stata scaricata.");
+            throw ErroreAggiornamento("La pagina dell'anno " + std::to_string(anno) + " (" +
+                                      indirizzo + ") non è stata scaricata: " + motivo + ".");
         ParseLottoHTML(html);
         const std::int64_t staging = ArchivioDb::NumeroStaging();
         attesa->ImpostaMassimo(staging > 0 ? static_cast<int>(staging) : 1);
@@ -137,8 +149,12 @@ void AggiornaEstrazioni() {
 }
 
 void AggiornaEstrazioni(int annoCorrente) {
+    // The downloads let the windows paint meanwhile: the main window's input stays off and the
+    // new-version check waits, as they do while an engine runs.
+    const GuardiaMotore guardia;
     QStringList creati; // the files of this run, the only ones the clean-up deletes
     enum class Esito { Completato, GiaAggiornato, NonEffettuato } esito = Esito::Completato;
+    QString motivo;
     try {
         const ImpostazioniAggiornamento impostazioni = ImpostazioniAggiornamento::Leggi();
         const AnniAggiornamento anni =
@@ -147,6 +163,9 @@ void AggiornaEstrazioni(int annoCorrente) {
             AggiornaAnno(anno, impostazioni, creati);
     } catch (const GiaAggiornato &) {
         esito = Esito::GiaAggiornato;
+    } catch (const std::exception &e) {
+        esito = Esito::NonEffettuato;
+        motivo = QString::fromUtf8(e.what());
     } catch (...) {
         esito = Esito::NonEffettuato;
     }
@@ -164,7 +183,9 @@ void AggiornaEstrazioni(int annoCorrente) {
             QStringLiteral("Attenzione"), MsgBox::Icona::Critico);
         break;
     case Esito::NonEffettuato:
-        MsgBox::Mostra(QStringLiteral("Aggiornamento NON effettuato!"),
+        // The reason follows the program's own words.
+        MsgBox::Mostra(QStringLiteral("Aggiornamento NON effettuato!") +
+                           (motivo.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + motivo),
                        QStringLiteral("Attenzione"), MsgBox::Icona::Critico);
         break;
     }

@@ -538,14 +538,29 @@ Vincite LeggiVincite() {
     QSqlQuery q = Esegui(QStringLiteral("SELECT cinquine, quaterne, terni, ambi, estratti, "
                                         "sommavinta, sommaspesa FROM Vincite ORDER BY id LIMIT 1"));
     if (!q.next()) throw ErroreDatabase(QStringLiteral("La tabella Vincite non ha record."));
+    // Checked as the draws are: a value out of range would be summed and shown as garbage.
+    const char *const campi[] = {"cinquine", "quaterne",   "terni",     "ambi",
+                                 "estratti", "sommavinta", "sommaspesa"};
+    std::int64_t valori[7] = {};
+    for (int i = 0; i < 7; ++i) {
+        const std::optional<qint64> n = Intero(q.value(i));
+        if (!n || !ValoreVinciteValido(*n))
+            throw ErroreDatabase(
+                QStringLiteral("Il file %1 è un archivio danneggiato: nella "
+                               "tabella Vincite il campo %2 ha il valore %3, "
+                               "fuori dall'intervallo da 0 a %4.")
+                    .arg(DbAperto().databaseName(), QLatin1String(campi[i]), Valore(q.value(i)))
+                    .arg(MassimoVincite));
+        valori[i] = *n;
+    }
     Vincite v;
-    v.cinquine = q.value(0).toLongLong();
-    v.quaterne = q.value(1).toLongLong();
-    v.terni = q.value(2).toLongLong();
-    v.ambi = q.value(3).toLongLong();
-    v.estratti = q.value(4).toLongLong();
-    v.sommavinta = Valuta::DaDecimillesimi(q.value(5).toLongLong());
-    v.sommaspesa = Valuta::DaDecimillesimi(q.value(6).toLongLong());
+    v.cinquine = valori[0];
+    v.quaterne = valori[1];
+    v.terni = valori[2];
+    v.ambi = valori[3];
+    v.estratti = valori[4];
+    v.sommavinta = Valuta::DaDecimillesimi(valori[5]);
+    v.sommaspesa = Valuta::DaDecimillesimi(valori[6]);
     return v;
 }
 

@@ -1,6 +1,7 @@
 #include "ImpostazioniAggiornamento.h"
 
 #include "platform/CartellaProgramma.h"
+#include "platform/FileRegolare.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -28,6 +29,10 @@ QString ImpostazioniAggiornamento::NomeFile() {
 
 ImpostazioniAggiornamento ImpostazioniAggiornamento::Leggi() {
     ImpostazioniAggiornamento i;
+    // A pipe in its place would hang the settings' reader.
+    QString errore;
+    if (!FileRegolare::Consentito(NomeFile(), 64 * 1024, errore))
+        throw ErroreAggiornamento(errore.toStdString() + ".");
     const bool esiste = QFileInfo::exists(NomeFile());
     QSettings s(NomeFile(), QSettings::IniFormat);
     s.beginGroup(Gruppo);

@@ -17,6 +17,8 @@ struct ImpostazioniAggiornamento {
     int timeoutConnessioneMs = 15000;
     int timeoutTotaleMs = 60000;
 
+    // Throws ErroreAggiornamento when the file is there but is not a regular file of sane
+    // size.
     static ImpostazioniAggiornamento Leggi();
     static QString NomeFile();
 

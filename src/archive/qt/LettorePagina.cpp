@@ -6,12 +6,14 @@
 
 #include <QSqlDatabase>
 
-std::string GetHTML(const std::string &url, const Http::Opzioni &opzioni, Http::Esito *esito) {
+std::string GetHTML(const std::string &url, const Http::Opzioni &opzioni, Http::Esito *esito,
+                    std::string *motivo) {
     Http::Opzioni o = opzioni;
     o.userAgent = "Mozilla/5.0";
     o.accept = "text/html";
-    Http::Risposta r = Http::Richiedi(url, o);
+    Http::Risposta r = Http::RichiediAttendendo(url, o);
     if (esito) *esito = r.esito;
+    if (motivo) *motivo = Http::Motivo(r);
     if (!r.Riuscita() || r.stato != 200) return {};
     return std::move(r.corpo);
 }

@@ -8,9 +8,11 @@
 #include <string_view>
 
 // The page's body (taken as UTF-8 whatever charset it declares), or "" on any failure: a
-// final status other than 200 or no answer at all. `esito` tells the second case apart.
+// final status other than 200 or no answer at all. `esito` tells the second case apart, and
+// `motivo` says why the page did not come. The request runs off the UI thread while the
+// windows stay painted (Http::RichiediAttendendo).
 std::string GetHTML(const std::string &url, const Http::Opzioni &opzioni,
-                    Http::Esito *esito = nullptr);
+                    Http::Esito *esito = nullptr, std::string *motivo = nullptr);
 
 // Stages into EstrazioniTMP the page's draws before the first one already stored, in page
 // order. Throws ErroreAggiornamento for a page that cannot be read as HTML, an impossible

@@ -368,8 +368,16 @@ void Form6::Esci() {
         // The numbers the check kept, never the labels' texts; one update, and on a failure
         // the tally stays as it was and the window stays open.
         try {
-            ArchivioDb::AggiungiVincite(EsitoDaMemorizzare(
-                punti_, classi, vincitaNetta_, Griglia().Righe(), Area().curCostoColonna));
+            const Vincite esito = EsitoDaMemorizzare(punti_, classi, vincitaNetta_,
+                                                     Griglia().Righe(), Area().curCostoColonna);
+            // The stored tally is read (and so checked) first: a sum past the range would
+            // leave a tally that reads as damaged.
+            if (!SommaVincite(ArchivioDb::LeggiVincite(), esito))
+                throw ErroreDatabase(
+                    QStringLiteral("Il totale delle vincite supererebbe il massimo di %1: "
+                                   "l'esito non è stato memorizzato.")
+                        .arg(MassimoVincite));
+            ArchivioDb::AggiungiVincite(esito);
         } catch (const ErroreDatabase &e) {
             MsgBox::MostraErrore(
                 e.Descrizione() + QStringLiteral("\r\nProvare a reinstallare il software."), this);

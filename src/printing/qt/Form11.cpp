@@ -4,6 +4,7 @@
 #include "ImmagineSchedina.h"
 #include "common/TestoNumeri.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/FileRegolare.h"
 #include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
@@ -17,7 +18,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +26,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 const QString TooltipSingola =
@@ -39,6 +40,23 @@ double Valore(const QLineEdit *c) {
 
 QString TestoNumero(double v) {
     return QString::fromStdString(ImpostazioniSchedina::TestoValore(v));
+}
+
+// A place in single precision, with the digits it really holds.
+QString Breve(double v) {
+    return QString::number(v, 'g', 7);
+}
+
+// Why a run is refused when a place of a slip falls off the page: the four layout values
+// (top, left, vertical, horizontal), the place and the page, in millimetres.
+QString FuoriDallaPagina(const double (&layout)[4], const PuntoSchedina &punto,
+                         const QSizeF &pagina) {
+    return QStringLiteral("con margine superiore %1, margine sinistro %2, passo verticale %3 e "
+                          "passo orizzontale %4 un segno cadrebbe in x %5, y %6, fuori "
+                          "dall'area stampabile di %7 x %8 millimetri.")
+        .arg(TestoNumero(layout[0]), TestoNumero(layout[1]), TestoNumero(layout[2]),
+             TestoNumero(layout[3]), Breve(punto.x), Breve(punto.y), Breve(pagina.width()),
+             Breve(pagina.height()));
 }
 
 QLabel *Etichetta(QWidget *genitore, const QString &nome, const QString &testo, double punti) {
@@ -261,14 +279,18 @@ QString Form11::FileImpostazioni() {
 void Form11::Form_Load() {
     SchedeDA_->setText(QStringLiteral("1"));
     SchedeA_->setText(QString::number(Principale()->RigheGriglia()));
-    QFile file(FileImpostazioni());
-    // A missing or unreadable file leaves the boxes as they are, without a message.
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray contenuto = file.readAll();
+    // A missing or unreadable file leaves the boxes as they are, without a message; a pipe,
+    // a device or a file far too large for four numbers is not read, and is reported.
+    const FileRegolare::Lettura file =
+        FileRegolare::Leggi(FileImpostazioni(), ImpostazioniSchedina::DimensioneMassima);
+    if (file.Letto()) {
         QLineEdit *const caselle[] = {MSuperiore_, MSinistro_, PVerticale_, POrizzontale_};
-        const std::vector<std::string> testi = ImpostazioniSchedina::Leggi(contenuto.toStdString());
+        const std::vector<std::string> testi = ImpostazioniSchedina::Leggi(file.dati.toStdString());
         for (std::size_t i = 0; i < testi.size(); ++i)
             caselle[i]->setText(QString::fromStdString(testi[i]));
+    } else if (file.esito == FileRegolare::Lettura::Esito::NonRegolare ||
+               file.esito == FileRegolare::Lettura::Esito::TroppoGrande) {
+        MsgBox::MostraErrore(file.errore, this);
     }
     anteprima_.ImpostaValori(Valore(MSuperiore_), Valore(MSinistro_), Valore(PVerticale_),
                              Valore(POrizzontale_));
@@ -344,11 +366,15 @@ void Form11::StampaSchedine() {
     const GrigliaColonne &griglia = principale->Griglia();
     const std::int64_t righe = griglia.Righe();
     const int k = Area().nNumeriColonna;
+    const double layout[] = {Valore(MSuperiore_), Valore(MSinistro_), Valore(PVerticale_),
+                             Valore(POrizzontale_)};
     ImpaginazioneSchedina g;
-    g.superiore = static_cast<float>(Valore(MSuperiore_));
-    g.sinistro = static_cast<float>(Valore(MSinistro_));
-    g.verticale = static_cast<float>(Valore(PVerticale_));
-    g.orizzontale = static_cast<float>(Valore(POrizzontale_));
+    // Beyond single precision a value is infinite, and the places made of it are refused as
+    // too large.
+    g.superiore = InSingolaPrecisione(layout[0]);
+    g.sinistro = InSingolaPrecisione(layout[1]);
+    g.verticale = InSingolaPrecisione(layout[2]);
+    g.orizzontale = InSingolaPrecisione(layout[3]);
     const bool tutte = Option2_->isChecked();
     const double da = Valore(SchedeDA_), a = Valore(SchedeA_);
     const bool singola = Check1_->isChecked();
@@ -359,14 +385,29 @@ void Form11::StampaSchedine() {
     try {
         std::string testo;
         Schedina scheda;
-        for (std::int64_t n = 1; n <= righe; ++n) {
-            // The column's numbers are read before the range test: the first two always.
+        // The slip of grid row n into `scheda`; false when the range leaves the row out. The
+        // column's numbers are read before the range test: the first two always.
+        const auto prepara = [&](std::int64_t n) {
             if (k < 2) throw ErroreStampa{QStringLiteral("Indice non compreso nell'intervallo.")};
             griglia.Testo(n - 1, testo);
             const std::vector<int> numeri = NumeriRiga(testo, k);
-            if (!tutte && (static_cast<double>(n) < da || static_cast<double>(n) > a)) continue;
+            if (!tutte && (static_cast<double>(n) < da || static_cast<double>(n) > a)) return false;
             if (!PreparaSchedina(g, static_cast<long>(n), numeri, gioco, abbonamento, scheda))
                 throw ErroreStampa{QStringLiteral("Overflow.")};
+            return true;
+        };
+        // Every slip of the run is laid out and checked against the page before the first is
+        // printed: a layout that sends a mark off the page prints nothing at all.
+        std::optional<QSizeF> pagina;
+        for (std::int64_t n = 1; n <= righe; ++n) {
+            if (!prepara(n)) continue;
+            if (!pagina) pagina = stampante.AreaStampabileMm();
+            if (const auto fuori = FuoriPagina(scheda, pagina->width(), pagina->height()))
+                throw ErroreStampa{FuoriDallaPagina(layout, *fuori, *pagina)};
+            if (!tutte && static_cast<double>(n) == a) break;
+        }
+        for (std::int64_t n = 1; n <= righe; ++n) {
+            if (!prepara(n)) continue;
             stampante.ImpostaCarattere(QStringLiteral("Courier New"), 7, true);
             stampante.TestoA(scheda.posizioneIntestazione.x, scheda.posizioneIntestazione.y,
                              QString::fromStdString(scheda.intestazione));

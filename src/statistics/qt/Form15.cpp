@@ -166,6 +166,11 @@ void Form15::Command3_Click() {
         SvuotaElenco();
         Text2_->clear();
         return;
+    case Stato::Errore:
+        SvuotaElenco();
+        Text2_->clear();
+        MsgBox::MostraErrore(e.errore, this);
+        return;
     case Stato::SoggettoAssente:
         break;
     case Stato::OggettoTrovato:

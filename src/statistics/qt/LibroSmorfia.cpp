@@ -1,6 +1,7 @@
 #include "LibroSmorfia.h"
 
 #include "platform/CartellaProgramma.h"
+#include "platform/FileRegolare.h"
 #include "statistics/RegoleSmorfia.h"
 
 #include <QFileInfo>
@@ -8,11 +9,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace LibroSmorfia {
 namespace {
 const QString Connessione = QStringLiteral("smorfia");
+// A settings file of a few lines.
+constexpr qint64 MassimoImpostazioni = 64 * 1024;
 
 std::string Utf8(const QString &s) {
     return s.toStdString();
@@ -28,6 +32,32 @@ QString Identificatore(const QString &nome) {
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
+// A stored value as an integer: only a value SQLite holds as INTEGER is one (a real or a
+// text is not, whatever it would convert to).
+std::optional<qint64> Intero(const QVariant &v) {
+    if (v.isNull()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return v.toLongLong();
+    default:
+        return std::nullopt;
+    }
+}
+
+// Describes a pointer that is out of its range in `e`.
+void Danneggiato(Esito &e, const QString &percorso, const QString &tabella, const QString &riga,
+                 const QString &campo, const QVariant &valore, qint64 minimo) {
+    e.stato = Esito::Stato::Errore;
+    e.errore = QStringLiteral("Il file %1 è un libro dei sogni danneggiato: nella tabella %2 %3 "
+                              "ha in \"%4\" il valore %5, fuori dall'intervallo da %6 a %7.")
+                   .arg(percorso, tabella, riga, campo,
+                        valore.isNull() ? QStringLiteral("vuoto")
+                                        : QStringLiteral("\"%1\"").arg(valore.toString().left(40)))
+                   .arg(minimo)
+                   .arg(PuntatoreMassimo);
+}
+
 // The text of a Numero field as a number box shows it; empty when the field holds none.
 QString TestoNumero(const QVariant &v) {
     return v.isNull() ? QString() : v.toString().trimmed();
@@ -36,6 +66,7 @@ QString TestoNumero(const QVariant &v) {
 struct Ricerca {
     QSqlDatabase db;
     QStringList tabelle;
+    QString percorso;
 
     // The database's own name of the table `nome`, compared as keys; empty when absent.
     QString Tabella(const std::string &nome) const {
@@ -86,7 +117,14 @@ struct Ricerca {
         if (!q.isActive() || !q.next()) return e;
         n = TestoNumero(q.value(0));
         if (!n.isEmpty()) e.numeri << n;
-        const qint64 p = q.value(1).toLongLong();
+        const std::optional<qint64> puntatore = Intero(q.value(1));
+        if (!puntatore || !PuntatorePrimaVoceValido(*puntatore)) {
+            Danneggiato(e, percorso, soggetti,
+                        QStringLiteral("il soggetto \"%1\"").arg(soggetto.left(40)),
+                        QStringLiteral("puntatore prima voce"), q.value(1), 0);
+            return e;
+        }
+        const qint64 p = *puntatore;
         if (p == 0) {
             e.stato = Esito::Stato::SenzaOggetti;
             return e;
@@ -103,8 +141,15 @@ struct Ricerca {
                                             "WHERE puntatore > ? ORDER BY puntatore")
                                  .arg(oggetti),
                              {p});
-        while (q.next())
-            righe.push_back({q.value(0).toLongLong(), q.value(1).toBool()});
+        while (q.next()) {
+            const std::optional<qint64> puntatore = Intero(q.value(0));
+            if (!puntatore || !PuntatoreOggettoValido(*puntatore)) {
+                Danneggiato(e, percorso, oggetti, QStringLiteral("una voce"),
+                            QStringLiteral("puntatore"), q.value(0), 1);
+                return;
+            }
+            righe.push_back({*puntatore, q.value(1).toBool()});
+        }
         const Blocco b = BloccoOggetti(righe, p);
         if (b.Vuoto()) return;
         const QVariant primo = qint64(righe[b.inizio].puntatore);
@@ -154,16 +199,30 @@ QString Percorso() {
     return CartellaProgramma::FileInstallato(QStringLiteral("smorfia.db"));
 }
 
+QString FileImpostazioni() {
+    return CartellaProgramma::File(QStringLiteral("smorfia.ini"));
+}
+
 QString Password() {
-    const QSettings s(CartellaProgramma::File(QStringLiteral("smorfia.ini")), QSettings::IniFormat);
+    QString errore;
+    if (!FileRegolare::Consentito(FileImpostazioni(), MassimoImpostazioni, errore)) return {};
+    const QSettings s(FileImpostazioni(), QSettings::IniFormat);
     return s.value(QStringLiteral("Smorfia/Password")).toString();
 }
 
 Esito Cerca(const QString &soggetto, const QString &oggetto, const QString &percorso) {
     Esito e;
+    // The settings are read before the book is opened: a pipe in their place would hang the
+    // reader, so it is reported instead.
+    if (QFileInfo(percorso).isFile() &&
+        !FileRegolare::Consentito(FileImpostazioni(), MassimoImpostazioni, e.errore)) {
+        e.stato = Esito::Stato::Errore;
+        return e;
+    }
     {
-        Ricerca r{QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connessione), {}};
-        if (Apri(r.db, QFileInfo(percorso).absoluteFilePath())) {
+        const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+        Ricerca r{QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connessione), {}, assoluto};
+        if (Apri(r.db, assoluto)) {
             QSqlQuery q(r.db);
             if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
                 while (q.next())
