@@ -398,8 +398,8 @@ class TestForm6 : public QObject {
     // The same road on the real archive, the draw chosen with the navigator: the draw of
     // 20/08/2026 (Bari 63 19 27 70 86) against the CINQUINE of 1 19 27 63 70 86.
     void archivioReale() {
-        const QString csv = QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv");
-        if (!QFile::exists(csv)) QSKIP("../shared/data/estrazioni.csv is not available");
+        const QString csv = QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv");
+        QVERIFY2(QFile::exists(csv), "data/estrazioni.csv is missing");
         // A first start on that file: the archive is created filled with its draws.
         ArchivioDb::Chiudi();
         QVERIFY(QFile::remove(ArchivioDb::NomeFile()));

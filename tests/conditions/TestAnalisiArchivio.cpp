@@ -248,7 +248,7 @@ class TestAnalisiArchivio : public QObject {
         QFETCH(int, a);
         QFETCH(int, finoAllUltima);
         const auto archivio = ArchivioReale();
-        if (!archivio) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(archivio, "data/estrazioni.csv could not be read");
         const int R = static_cast<int>(archivio->Numero());
         QVERIFY(R > 7000);
         if (finoAllUltima == 1) {
@@ -276,7 +276,7 @@ class TestAnalisiArchivio : public QObject {
     // the 502nd and the 92nd draw on.
     void archivioRealeTutte() {
         const auto archivio = ArchivioReale();
-        if (!archivio) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(archivio, "data/estrazioni.csv could not be read");
         const int R = static_cast<int>(archivio->Numero());
         const RisultatoAnalisi r = AnalizzaArchivio(*archivio, 1, R, TutteLeRuote);
         QVERIFY(r.errore.empty());
