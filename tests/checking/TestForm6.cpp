@@ -216,6 +216,36 @@ class TestForm6 : public QObject {
         QCOMPARE(dopo, QStringList({"2", "1", " 0", " 0", " 0", "27,14"}));
     }
 
+    // The chosen wheel decides the boxes read and the tenth: Bari and Nazionale alone are
+    // valued whole, "Tutte le ruote" checks all eleven wheels and values a tenth.
+    void ruotaScelta_data() {
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QStringList>("contatori");
+        // Bari: 3 ambi x 83.30 = 249.90, less 8 % (19.992).
+        QTest::newRow("Bari") << 0 << QStringList({" 0", "3", " 0", " 0", " 0", "229,91"});
+        // Nazionale: 1 ambo, 83.30 less 6.664.
+        QTest::newRow("Nazionale") << 10 << QStringList({" 0", "1", " 0", " 0", " 0", "76,64"});
+        // Both wheels: 4 ambi, 333.20 / 10 = 33.32, less 2.6656.
+        QTest::newRow("Tutte le ruote")
+            << 11 << QStringList({" 0", "4", " 0", " 0", " 0", "30,65"});
+    }
+    void ruotaScelta() {
+        QFETCH(int, opzione);
+        QFETCH(QStringList, contatori);
+        Griglia({QStringLiteral(" 3  17 45")}, 3);
+        Gioca(opzione, {1});
+        QStringList letti;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            ScriviEstrazione(f, 1, {"3", "17", "45", "80", "81"});
+            const QStringList nazionale{"3", "17", "82", "83", "84"};
+            for (int j = 0; j < 5; ++j)
+                Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(50 + j))->setText(nazionale[j]);
+            Cerca(f);
+            letti = Contatori(f);
+        }));
+        QCOMPARE(letti, contatori);
+    }
+
     // 200,000 rows: the check runs in slices, the bar moves and events are served meanwhile.
     void controlloAFette() {
         GrigliaColonne g;

@@ -90,6 +90,7 @@ class TestAnalisiArchivio : public QObject {
             Metti(a, 1, w, ConDistanza(w <= 5 ? 5 : 0)); // 25 -> 2
             Metti(a, 2, w, ConDistanza(w <= 5 ? 7 : 0)); // 35 -> 4
         }
+        Metti(a, 1, Venezia, {3, 4, 6, 8, 10}); // smallest gap 0, like ConDistanza(0)
         Metti(a, 1, Nazionale, {11, 12, 13, 14, 15});
         for (int k = 1; k <= 5; ++k)
             a.ImpostaNumero(2, Nazionale, k, -1);
@@ -99,6 +100,7 @@ class TestAnalisiArchivio : public QObject {
         QCOMPARE(r.combo2, 1);         // the Nazionale's 11..15 would give 4
         QCOMPARE(r.PosizioniN[1][11], 0);
         QCOMPARE(r.PosizioniN[1][1], 1);
+        QCOMPARE(r.PosizioniN[1][3], 1); // the tenth wheel is analysed
         QCOMPARE(r.txtSomma[0], 1 + 2 + 4 + 6 + 8);
     }
 
@@ -224,6 +226,24 @@ class TestAnalisiArchivio : public QObject {
         std::fill(uno.begin() + 1, uno.end(), 1);
         QCOMPARE(*r.aRitardi, uno);
         QCOMPARE(*r.aFrequenze, (std::array<int, 91>{}));
+    }
+
+    // A column's mean delay and mean frequency are the whole parts of the means.
+    void medieParteIntera() {
+        // Bari holds 41..45 in draws 1..501, but 41 42 43 44 1 in draws 484..487; draw 502,
+        // the one analysed, holds 41 42 43 44 1 as well. As of draw 501, 41..44 have delay 0
+        // and 1 has 14 (501 - 487); over draws 411..501, 41..44 came out 91 times each and 1
+        // four times.
+        ArchivioInMemoria a = Archivio(502);
+        for (int i = 484; i <= 487; ++i)
+            Metti(a, i, Bari, {41, 42, 43, 44, 1});
+        Metti(a, 502, Bari, {41, 42, 43, 44, 1});
+        const RisultatoAnalisi r = AnalizzaArchivio(a, 502, 502, Bari);
+        QCOMPARE(r.calcoliFalliti, 0);
+        QCOMPARE(r.nRitMedioMin, 2); // 14 / 5 = 2.8
+        QCOMPARE(r.nRitMedioMax, 2);
+        QCOMPARE(r.nFreqMedioMin, 73); // (4 x 91 + 4) / 5 = 73.6
+        QCOMPARE(r.nFreqMedioMax, 73);
     }
 
     // The sliding tables give what computing every column from scratch gives, over the real
