@@ -67,8 +67,7 @@ SpoglioColonne::SpoglioColonne(const RigheGriglia &righe, const DatiSpoglio &dat
     for (int c = 0; c < 5; ++c)
         classi_[static_cast<std::size_t>(c + 1)] = dati.classi[static_cast<std::size_t>(c)];
     for (int w = 1; w <= NumeroRuote; ++w) {
-        // "Tutte le ruote" checks all eleven wheels, the Nazionale included.
-        const bool controllata = dati.ruota == w || dati.ruota == TutteLeRuote;
+        const bool controllata = dati.ruota == w || (dati.ruota == TutteLeRuote && w <= 10);
         if (!controllata) continue;
         const auto i = static_cast<std::size_t>(nRuote_++);
         ruote_[i] = w;

@@ -26,7 +26,7 @@ constexpr int CaselleEstrazione = 55;
 struct DatiSpoglio {
     // The panel's boxes Text1(0..54): box 5(w - 1) + j holds number j + 1 of wheel w.
     std::array<std::string, CaselleEstrazione> caselle;
-    // The chosen wheel as RuotaSelezionata gives it: 1..11 one wheel, 12 all eleven, 0 none.
+    // The chosen wheel as RuotaSelezionata gives it: 1..11 one wheel, 12 all, 0 none.
     int ruota = 12;
     // The chosen classes by index 0 Estratto .. 4 Cinquina.
     std::array<bool, 5> classi{};

@@ -22,7 +22,7 @@ EsitoSpoglioSemplice SpoglioSemplice(const RigheGriglia &righe, const DatiSpogli
                 numeri.push_back(n);
         }
         for (int w = 1; w <= NumeroRuote; ++w) {
-            if (dati.ruota != w && dati.ruota != TutteLeRuote) continue;
+            if (dati.ruota != w && !(dati.ruota == TutteLeRuote && w <= 10)) continue;
             int h = 0;
             for (int j = 0; j < 5; ++j)
                 for (int n : numeri)

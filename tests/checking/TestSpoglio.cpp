@@ -98,10 +98,9 @@ class TestSpoglio : public QObject {
             << sei << "1:3,17,45,60,1" << 1 << "EATQC" << 6 << "4,6,4,1,0";
         QTest::newRow("una ruota legge solo le sue caselle")
             << sei << cinquinaBari + ";2:3,17,1,2,4" << 2 << "EATQC" << 6 << "2,1,0,0,0";
-        // Bari and Nazionale 5 hits each, Venezia 2.
-        QTest::newRow("tutte le ruote: le undici, Nazionale compresa")
+        QTest::newRow("tutte le ruote: Bari..Venezia, non Nazionale")
             << sei << cinquinaBari + ";10:3,17,1,2,4;11:3,17,45,60,88" << 12 << "EATQC" << 6
-            << "12,21,20,10,2";
+            << "7,11,10,5,1";
         QTest::newRow("Nazionale scelta da sola")
             << sei << "11:3,17,45,60,88" << 11 << "EATQC" << 6 << "5,10,10,5,1";
         QTest::newRow("Nazionale vuota, riga a mano con campi vuoti")
