@@ -217,7 +217,7 @@ class TestForm6 : public QObject {
     }
 
     // The chosen wheel decides the boxes read and the tenth: Bari and Nazionale alone are
-    // valued whole, "Tutte le ruote" checks all eleven wheels and values a tenth.
+    // valued whole, "Tutte le ruote" checks the ten city wheels and values a tenth.
     void ruotaScelta_data() {
         QTest::addColumn<int>("opzione");
         QTest::addColumn<QStringList>("contatori");
@@ -225,9 +225,10 @@ class TestForm6 : public QObject {
         QTest::newRow("Bari") << 0 << QStringList({" 0", "3", " 0", " 0", " 0", "229,91"});
         // Nazionale: 1 ambo, 83.30 less 6.664.
         QTest::newRow("Nazionale") << 10 << QStringList({" 0", "1", " 0", " 0", " 0", "76,64"});
-        // Both wheels: 4 ambi, 333.20 / 10 = 33.32, less 2.6656.
+        // The ten city wheels, not the Nazionale: Bari's 3 ambi, 249.90 / 10 = 24.99, less
+        // 1.9992.
         QTest::newRow("Tutte le ruote")
-            << 11 << QStringList({" 0", "4", " 0", " 0", " 0", "30,65"});
+            << 11 << QStringList({" 0", "3", " 0", " 0", " 0", "22,99"});
     }
     void ruotaScelta() {
         QFETCH(int, opzione);
