@@ -16,12 +16,12 @@ namespace {
 
 const ArchivioInMemoria &Archivio() {
     static const ArchivioInMemoria archivio = [] {
-        std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
+        std::ifstream f(BRENNAR_DATI_PROGETTO "/estrazioni.csv", std::ios::binary);
         std::stringstream testo;
         testo << f.rdbuf();
         const EstrazioniIniziali lette = LeggiEstrazioniIniziali(testo.str());
         if (!lette.errore.empty() || lette.estrazioni.empty()) {
-            std::cerr << "../shared/data/estrazioni.csv is not available\n";
+            std::cerr << "data/estrazioni.csv is not available\n";
             std::exit(1);
         }
         return ArchivioInMemoria::DaEstrazioni(lette.estrazioni);

@@ -35,10 +35,10 @@ const RigheGriglia &Sistema() {
     return righe;
 }
 
-// The newest draw of the shared archive file, as the panel's boxes hold it.
+// The newest draw of the shipped archive file, as the panel's boxes hold it.
 DatiSpoglio Dati() {
     DatiSpoglio d;
-    std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv");
+    std::ifstream f(BRENNAR_DATI_PROGETTO "/estrazioni.csv");
     std::string riga, ultima;
     while (std::getline(f, riga))
         if (!riga.empty()) ultima = riga;

@@ -15,7 +15,7 @@
 namespace {
 const std::vector<Estrazione> &Archivio() {
     static const std::vector<Estrazione> v = [] {
-        std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
+        std::ifstream f(BRENNAR_DATI_PROGETTO "/estrazioni.csv", std::ios::binary);
         std::stringstream s;
         s << f.rdbuf();
         return LeggiEstrazioniIniziali(s.str()).estrazioni;
@@ -32,7 +32,7 @@ bool Contiene(const Estrazione &e, int w, int n) {
 void Motori(benchmark::State &state) {
     const std::vector<Estrazione> &v = Archivio();
     if (v.empty()) {
-        state.SkipWithError("../shared/data/estrazioni.csv is not available");
+        state.SkipWithError("data/estrazioni.csv is not available");
         return;
     }
     const auto n = static_cast<std::int64_t>(v.size());
@@ -53,7 +53,7 @@ BENCHMARK(Motori)->Unit(benchmark::kMillisecond);
 void ScansioneCoppie(benchmark::State &state) {
     const std::vector<Estrazione> &v = Archivio();
     if (v.empty()) {
-        state.SkipWithError("../shared/data/estrazioni.csv is not available");
+        state.SkipWithError("data/estrazioni.csv is not available");
         return;
     }
     const auto n = static_cast<std::int32_t>(v.size());

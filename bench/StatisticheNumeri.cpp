@@ -17,12 +17,11 @@ namespace {
 
 const std::vector<Estrazione> &Archivio() {
     static const std::vector<Estrazione> archivio = [] {
-        std::ifstream csv(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
+        std::ifstream csv(BRENNAR_DATI_PROGETTO "/estrazioni.csv", std::ios::binary);
         const std::string testo((std::istreambuf_iterator<char>(csv)),
                                 std::istreambuf_iterator<char>());
         EstrazioniIniziali r = LeggiEstrazioniIniziali(testo);
-        if (r.estrazioni.empty())
-            std::fprintf(stderr, "../shared/data/estrazioni.csv is not available\n");
+        if (r.estrazioni.empty()) std::fprintf(stderr, "data/estrazioni.csv is not available\n");
         return std::move(r.estrazioni);
     }();
     return archivio;

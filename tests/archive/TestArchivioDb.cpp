@@ -574,9 +574,9 @@ class TestArchivioDb : public QObject {
 
     // The real archive round-trips through the store.
     void archivioReale() {
-        QFile csv(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
-        if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
-            QSKIP("../shared/data/estrazioni.csv is not available");
+        QFile csv(QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv"));
+        QVERIFY2(csv.open(QIODevice::ReadOnly | QIODevice::Text),
+                 "data/estrazioni.csv could not be read");
         std::vector<Estrazione> lette;
         while (!csv.atEnd()) {
             const QList<QByteArray> campi = csv.readLine().trimmed().split(',');

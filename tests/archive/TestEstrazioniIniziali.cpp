@@ -132,10 +132,6 @@ class TestEstrazioniIniziali : public QObject {
         }
         QCOMPARE(righe.front()[0], QStringLiteral("1939-07-08"));
         QCOMPARE(righe.back()[0], QStringLiteral("2026-08-21"));
-        // The tests' copy, where present, is the same file.
-        const QByteArray condivisa =
-            Leggi(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
-        if (!condivisa.isEmpty()) QCOMPARE(dati, condivisa);
     }
 
     // The reader: all or nothing, with the line that stopped it.

@@ -216,6 +216,37 @@ class TestForm6 : public QObject {
         QCOMPARE(dopo, QStringList({"2", "1", " 0", " 0", " 0", "27,14"}));
     }
 
+    // The chosen wheel decides the boxes read and the tenth: Bari and Nazionale alone are
+    // valued whole, "Tutte le ruote" checks the ten city wheels and values a tenth.
+    void ruotaScelta_data() {
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QStringList>("contatori");
+        // Bari: 3 ambi x 83.30 = 249.90, less 8 % (19.992).
+        QTest::newRow("Bari") << 0 << QStringList({" 0", "3", " 0", " 0", " 0", "229,91"});
+        // Nazionale: 1 ambo, 83.30 less 6.664.
+        QTest::newRow("Nazionale") << 10 << QStringList({" 0", "1", " 0", " 0", " 0", "76,64"});
+        // The ten city wheels, not the Nazionale: Bari's 3 ambi, 249.90 / 10 = 24.99, less
+        // 1.9992.
+        QTest::newRow("Tutte le ruote")
+            << 11 << QStringList({" 0", "3", " 0", " 0", " 0", "22,99"});
+    }
+    void ruotaScelta() {
+        QFETCH(int, opzione);
+        QFETCH(QStringList, contatori);
+        Griglia({QStringLiteral(" 3  17 45")}, 3);
+        Gioca(opzione, {1});
+        QStringList letti;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            ScriviEstrazione(f, 1, {"3", "17", "45", "80", "81"});
+            const QStringList nazionale{"3", "17", "82", "83", "84"};
+            for (int j = 0; j < 5; ++j)
+                Trova<QLineEdit>(f, QStringLiteral("Text1_%1").arg(50 + j))->setText(nazionale[j]);
+            Cerca(f);
+            letti = Contatori(f);
+        }));
+        QCOMPARE(letti, contatori);
+    }
+
     // 200,000 rows: the check runs in slices, the bar moves and events are served meanwhile.
     void controlloAFette() {
         GrigliaColonne g;
@@ -398,8 +429,8 @@ class TestForm6 : public QObject {
     // The same road on the real archive, the draw chosen with the navigator: the draw of
     // 20/08/2026 (Bari 63 19 27 70 86) against the CINQUINE of 1 19 27 63 70 86.
     void archivioReale() {
-        const QString csv = QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv");
-        if (!QFile::exists(csv)) QSKIP("../shared/data/estrazioni.csv is not available");
+        const QString csv = QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv");
+        QVERIFY2(QFile::exists(csv), "data/estrazioni.csv is missing");
         // A first start on that file: the archive is created filled with its draws.
         ArchivioDb::Chiudi();
         QVERIFY(QFile::remove(ArchivioDb::NomeFile()));

@@ -232,6 +232,9 @@ class TestForm8 : public QObject {
             QCOMPARE(MsgBox::Mostrati()[0].testo,
                      QString("Parametri errati, impossibile stabilire le percentuali di vincita."));
             QVERIFY(!f->Timer1()->isActive());
+            // Only a tick of Timer1 shows the message again, and the timer is stopped. Events
+            // posted by the tick run at the wait's first turn; a restart of the 1 ms timer
+            // would tick many times within 20 ms.
             QTest::qWait(20);
             QCOMPARE(MsgBox::Mostrati().size(), 1);
             // ESC, No: the pass ends again with the same message; ESC, Yes: abandoned.
@@ -251,6 +254,9 @@ class TestForm8 : public QObject {
         QVERIFY(SviluppaEElenca(QStringLiteral("SESTINE")));
         Area().bSistemaNuovo = true;
         PassiModali<Form8> passi([&](Form8 *f) {
+            // The activation ran in the show, before these steps: a run it started would hold
+            // Timer1 now. The wait serves events posted by the show, and would let a 1 ms tick
+            // write the cells.
             QTest::qWait(20);
             QVERIFY(!f->Timer1()->isActive());
             QCOMPARE(Cella(f, "Perc2", 5), QString("-"));

@@ -151,6 +151,36 @@ class TestPercentualiVincita : public QObject {
         QCOMPARE(Q(t.Perc2[4]), QString(" 100"));
     }
 
+    // Each class's minimum at its limit leaves the share; one above writes "100".
+    void centoAlLimite_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("minimo");
+        QTest::addColumn<QString>("cella");
+        QTest::newRow("cinquina 0") << 5 << 0 << " 50";
+        QTest::newRow("cinquina 1") << 5 << 1 << "100";
+        QTest::newRow("quaterna 2") << 4 << 2 << " 50";
+        QTest::newRow("quaterna 3") << 4 << 3 << "100";
+        QTest::newRow("terno 2") << 3 << 2 << " 50";
+        QTest::newRow("terno 3") << 3 << 3 << "100";
+        QTest::newRow("ambo 2") << 2 << 2 << " 50";
+        QTest::newRow("ambo 3") << 2 << 3 << "100";
+    }
+    void centoAlLimite() {
+        QFETCH(int, classe);
+        QFETCH(int, minimo);
+        QFETCH(QString, cella);
+        // Two outcomes of four won a cinquina: every cell's share is 50.
+        ConteggiPassata c(0);
+        c.nEsitiValutati = 4;
+        c.aContaVincite[5] = 2;
+        c.aMinimi[static_cast<std::size_t>(classe)] = minimo;
+        RisultatiPercentuali r;
+        ChiudiPassata(r, c, 5, 5);
+        const std::array<const RisultatiPercentuali::Celle *, 6> celle{
+            nullptr, nullptr, &r.Perc2, &r.Perc3, &r.Perc4, &r.Perc5};
+        QCOMPARE(Q((*celle[static_cast<std::size_t>(classe)])[5]), cella);
+    }
+
     void sistemaDiSeiNumeri() {
         // Six numbers listed as their one column of six.
         Sistema s({4, 11, 23, 35, 47, 88}, 6);

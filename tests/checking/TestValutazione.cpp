@@ -58,6 +58,12 @@ class TestValutazione : public QObject {
             << "1,1,0,0,0"
             << "EA"
             << "0.05,0.05,0,0,0" << 5 << true << qint64(1196) << "0,12";
+        // 0.03 x 41.67 x 9 = 11.2509; its tenth 1.12509 rounds to 1.1251 (cut, 1.1250 would
+        // make a gross of 1.12): gross 1.13, 8 % = 0.0904.
+        QTest::newRow("decimo oltre la metà, tutte le ruote")
+            << "0,9,0,0,0"
+            << "A"
+            << "0,0.03,0,0,0" << 4 << true << qint64(10396) << "1,04";
         QTest::newRow("cinquina oltre k") << "0,0,0,0,1"
                                           << "C"
                                           << "0,0,0,0,1" << 4 << false << qint64(0) << "0,00";

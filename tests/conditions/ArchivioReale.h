@@ -1,5 +1,5 @@
 #pragma once
-// The real archive of ../shared/data/estrazioni.csv in memory, for the tests that compare
+// The real archive of the project's data/estrazioni.csv in memory, for the tests that compare
 // the analysis' fast paths with the plain ones on thousands of real draws.
 #include "archive/ArchivioInMemoria.h"
 #include "archive/EstrazioniIniziali.h"
@@ -8,9 +8,9 @@
 #include <optional>
 #include <sstream>
 
-// Nothing when the shared data folder is absent (the caller skips).
+// Nothing when the file cannot be read (the caller fails).
 inline std::optional<ArchivioInMemoria> ArchivioReale() {
-    std::ifstream f(BRENNAR_DATI_CONDIVISI "/estrazioni.csv", std::ios::binary);
+    std::ifstream f(BRENNAR_DATI_PROGETTO "/estrazioni.csv", std::ios::binary);
     if (!f) return std::nullopt;
     std::stringstream testo;
     testo << f.rdbuf();

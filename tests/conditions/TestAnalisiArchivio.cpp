@@ -90,6 +90,7 @@ class TestAnalisiArchivio : public QObject {
             Metti(a, 1, w, ConDistanza(w <= 5 ? 5 : 0)); // 25 -> 2
             Metti(a, 2, w, ConDistanza(w <= 5 ? 7 : 0)); // 35 -> 4
         }
+        Metti(a, 1, Venezia, {3, 4, 6, 8, 10}); // smallest gap 0, like ConDistanza(0)
         Metti(a, 1, Nazionale, {11, 12, 13, 14, 15});
         for (int k = 1; k <= 5; ++k)
             a.ImpostaNumero(2, Nazionale, k, -1);
@@ -99,6 +100,7 @@ class TestAnalisiArchivio : public QObject {
         QCOMPARE(r.combo2, 1);         // the Nazionale's 11..15 would give 4
         QCOMPARE(r.PosizioniN[1][11], 0);
         QCOMPARE(r.PosizioniN[1][1], 1);
+        QCOMPARE(r.PosizioniN[1][3], 1); // the tenth wheel is analysed
         QCOMPARE(r.txtSomma[0], 1 + 2 + 4 + 6 + 8);
     }
 
@@ -234,6 +236,24 @@ class TestAnalisiArchivio : public QObject {
         QCOMPARE(*r.aFrequenze, (std::array<int, 91>{}));
     }
 
+    // A column's mean delay and mean frequency are the whole parts of the means.
+    void medieParteIntera() {
+        // Bari holds 41..45 in draws 1..501, but 41 42 43 44 1 in draws 484..487; draw 502,
+        // the one analysed, holds 41 42 43 44 1 as well. As of draw 501, 41..44 have delay 0
+        // and 1 has 14 (501 - 487); over draws 411..501, 41..44 came out 91 times each and 1
+        // four times.
+        ArchivioInMemoria a = Archivio(502);
+        for (int i = 484; i <= 487; ++i)
+            Metti(a, i, Bari, {41, 42, 43, 44, 1});
+        Metti(a, 502, Bari, {41, 42, 43, 44, 1});
+        const RisultatoAnalisi r = AnalizzaArchivio(a, 502, 502, Bari);
+        QCOMPARE(r.calcoliFalliti, 0);
+        QCOMPARE(r.nRitMedioMin, 2); // 14 / 5 = 2.8
+        QCOMPARE(r.nRitMedioMax, 2);
+        QCOMPARE(r.nFreqMedioMin, 73); // (4 x 91 + 4) / 5 = 73.6
+        QCOMPARE(r.nFreqMedioMax, 73);
+    }
+
     // The sliding tables give what computing every column from scratch gives, over the real
     // archive: the whole of it on one wheel, ranges of it on the ten wheels and on the
     // Nazionale, whose first draws have windows reaching back before it began.
@@ -256,7 +276,7 @@ class TestAnalisiArchivio : public QObject {
         QFETCH(int, a);
         QFETCH(int, finoAllUltima);
         const auto archivio = ArchivioReale();
-        if (!archivio) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(archivio, "data/estrazioni.csv could not be read");
         const int R = static_cast<int>(archivio->Numero());
         QVERIFY(R > 7000);
         if (finoAllUltima == 1) {
@@ -284,7 +304,7 @@ class TestAnalisiArchivio : public QObject {
     // the 502nd and the 92nd draw on.
     void archivioRealeTutte() {
         const auto archivio = ArchivioReale();
-        if (!archivio) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(archivio, "data/estrazioni.csv could not be read");
         const int R = static_cast<int>(archivio->Numero());
         const RisultatoAnalisi r = AnalizzaArchivio(*archivio, 1, R, TutteLeRuote);
         QVERIFY(r.errore.empty());

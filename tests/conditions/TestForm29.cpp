@@ -352,8 +352,8 @@ class TestForm29 : public QObject {
     // the conditioned development: the sheets hold what the plain analysis gives, and the
     // columns are those the literal filter passes.
     void suggerisciImpostaSviluppa() {
-        QFile csv(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
-        if (!csv.exists()) QSKIP("../shared/data/estrazioni.csv is not available");
+        QFile csv(QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv"));
+        QVERIFY2(csv.exists(), "data/estrazioni.csv is missing");
         ImpostaEstrazioniInizialiPerTest(csv.fileName());
         Form1 *f1 = Finestre::Prendi<Form1>(); // the archive, filled with the real draws
         f1->Timer6()->stop();

@@ -224,7 +224,7 @@ class TestRitardiFrequenze : public QObject {
     // first complete positions, where the Nazionale begins, and spread over the rest.
     void scorrevoliArchivioReale() {
         const auto reale = ArchivioReale();
-        if (!reale) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(reale, "data/estrazioni.csv could not be read");
         const ArchivioInMemoria &a = *reale;
         std::int64_t nazionale = 1;
         while (a.Numero(nazionale, Nazionale, 1) == ArchivioInMemoria::NumeroAssente)

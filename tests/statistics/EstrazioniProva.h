@@ -35,9 +35,10 @@ inline std::vector<Estrazione> ArchivioPiccolo() {
             Estrazione6({7, 21, 22, 23, 24}, {1, 40, 41, 42, 43})};
 }
 
-// The real archive, or nothing when ../shared/data is absent.
+// The real archive of the project's data/estrazioni.csv, or nothing when it cannot be read
+// (the caller fails).
 inline std::vector<Estrazione> ArchivioReale() {
-    QFile csv(QStringLiteral(BRENNAR_DATI_CONDIVISI "/estrazioni.csv"));
+    QFile csv(QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv"));
     if (!csv.open(QIODevice::ReadOnly)) return {};
     const QByteArray dati = csv.readAll();
     return LeggiEstrazioniIniziali(

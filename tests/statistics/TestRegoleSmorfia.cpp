@@ -52,6 +52,8 @@ class TestRegoleSmorfia : public QObject {
                                         << "perche";
         QTest::newRow("maiuscola accentata") << "PERCHÉ CITTÀ"
                                              << "perche citta";
+        QTest::newRow("vocali accentate italiane") << "à è é ì ò ó ù À È É Ì Ò Ó Ù"
+                                                   << "a e e i o o u a e e i o o u";
         QTest::newRow("apostrofo tipografico") << "l’acqua"
                                                << "l'acqua";
         QTest::newRow("accento come apostrofo") << "po`"

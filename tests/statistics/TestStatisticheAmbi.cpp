@@ -249,7 +249,7 @@ class TestStatisticheAmbi : public QObject {
     }
     void archivioReale() {
         static const std::vector<Estrazione> v = ArchivioReale();
-        if (v.empty()) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(!v.empty(), "data/estrazioni.csv could not be read");
         QFETCH(int, ruota);
         QFETCH(int, n);
         TabellaCoppie ritardi, frequenze;

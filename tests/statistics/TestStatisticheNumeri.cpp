@@ -199,7 +199,7 @@ class TestStatisticheNumeri : public QObject {
     // The real archive, every wheel, against the literal walk.
     void archivioReale() {
         const auto archivio = ArchivioReale();
-        if (archivio.empty()) QSKIP("../shared/data/estrazioni.csv is not available");
+        QVERIFY2(!archivio.empty(), "data/estrazioni.csv could not be read");
         const auto C = static_cast<int>(archivio.size());
         QCOMPARE(C, 7247);
         for (MisuraNumeri m : {F, R})
