@@ -54,8 +54,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-
 namespace {
 // The families the set-up's font packages (fonts-liberation, fonts-dejavu-core) provide.
 const QStringList FamiglieInstallate{
@@ -219,8 +217,18 @@ class Ispezione {
 
     void Pulsante(const QAbstractButton *b) {
         if (b->text().isEmpty()) return;
-        const QString testo = SenzaAcceleratori(b->text());
         Carattere(b);
+        if (const auto *aCapo = qobject_cast<const PulsanteACapo *>(b)) {
+            const QRect spazio = aCapo->SpazioTesto();
+            const QRect r =
+                b->fontMetrics().boundingRect(spazio, PulsanteACapo::Allineamento, b->text());
+            Larghezza(b, b->text(), r.width(), spazio.width());
+            if (r.height() > spazio.height())
+                Segnala(
+                    b, b->text(),
+                    QStringLiteral("wraps to %1 px, has %2").arg(r.height()).arg(spazio.height()));
+            return;
+        }
         QStyleOptionButton o;
         o.initFrom(b);
         o.text = b->text();
@@ -233,18 +241,7 @@ class Ispezione {
             contenuto = QStyle::SE_RadioButtonContents;
         else if (const auto *p = qobject_cast<const QPushButton *>(b); p && p->autoDefault())
             o.features |= QStyleOptionButton::AutoDefaultButton;
-        if (const auto *aCapo = qobject_cast<const PulsanteACapo *>(b)) {
-            const QRect spazio = aCapo->SpazioTesto();
-            const QRect r =
-                b->fontMetrics().boundingRect(spazio, PulsanteACapo::Allineamento, b->text());
-            Larghezza(b, b->text(), r.width(), spazio.width());
-            if (r.height() > spazio.height())
-                Segnala(
-                    b, b->text(),
-                    QStringLiteral("wraps to %1 px, has %2").arg(r.height()).arg(spazio.height()));
-            return;
-        }
-        int serve = b->fontMetrics().horizontalAdvance(testo);
+        int serve = b->fontMetrics().horizontalAdvance(SenzaAcceleratori(b->text()));
         if (!b->icon().isNull()) serve += b->iconSize().width() + 4;
         Larghezza(b, b->text(), serve, b->style()->subElementRect(contenuto, &o, b).width());
     }
@@ -349,6 +346,8 @@ class TestTestiControlli : public QObject {
         Ispeziona(principale_, QStringLiteral("Form1"));
         Registro<Form2>();
         Registro<Form3>();
+        QCOMPARE(Trova<QLabel>(Finestre::Prendi<Form3>(), "Label19")->text(),
+                 QStringLiteral("N°  7247 su  7247"));
         Registro<Form4>();
         Registro<Form5>();
         Registro<Form6>();
