@@ -1,13 +1,17 @@
 #pragma once
-// Opens a document with the desktop's associated viewer (no shell, no parameters). The result
-// is ignored: a missing document or viewer gives no message. Tests replace the opener so that
-// no viewer is launched.
+// Opens a document with the desktop's associated viewer, through xdg-open (no shell, no
+// parameters). What cannot open it is told to the caller: a missing document at once; no
+// xdg-open at once; xdg-open ending with an error (no viewer for the type, or the viewer
+// failed) when it ends, while the program goes on. Tests replace the opener so that no
+// viewer is launched.
 #include <QString>
 
 #include <functional>
 
 namespace ApriDocumento {
-void Apri(const QString &percorso);
+enum class Fallimento { DocumentoMancante, NessunVisualizzatore };
+
+void Apri(const QString &percorso, std::function<void(Fallimento)> seFallisce);
 // An empty function restores the desktop's opener.
 void ImpostaPerTest(std::function<void(const QString &)> apri);
 } // namespace ApriDocumento

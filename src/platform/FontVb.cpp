@@ -1,27 +1,25 @@
 #include "FontVb.h"
 
-#include <QStringList>
+#include <QApplication>
 
 QFont FontVb(const QString &nome, double punti, bool grassetto, bool corsivo) {
     const QString n = nome.toLower();
-    QStringList famiglie;
+    QString famiglia = QStringLiteral("Liberation Sans");
     if (n == QLatin1String("arial narrow"))
-        famiglie = {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")};
+        famiglia = QStringLiteral("Liberation Sans Narrow");
     else if (n == QLatin1String("courier new"))
-        famiglie = {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")};
+        famiglia = QStringLiteral("Liberation Mono");
     else if (n == QLatin1String("times new roman"))
-        famiglie = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
-    else if (n == QLatin1String("comic sans ms"))
-        famiglie = {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
-                    QStringLiteral("DejaVu Sans")};
+        famiglia = QStringLiteral("Liberation Serif");
     else if (n == QLatin1String("verdana"))
-        famiglie = {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
-    else
-        famiglie = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-    QFont f;
-    f.setFamilies(famiglie);
+        famiglia = QStringLiteral("DejaVu Sans");
+    QFont f(famiglia);
     f.setPointSizeF(punti);
     f.setBold(grassetto);
     f.setItalic(corsivo);
     return f;
+}
+
+void ImpostaCarattereProgramma() {
+    QApplication::setFont(FontVb(QStringLiteral("MS Sans Serif"), 8.25));
 }

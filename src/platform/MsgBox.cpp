@@ -66,6 +66,8 @@ Risposta Mostra(const QString &testo, const QString &titolo, Icona icona, Pulsan
         break;
     }
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Risposta::Ok;
     case QMessageBox::Yes:
         return Risposta::Si;
     case QMessageBox::No:
@@ -75,7 +77,7 @@ Risposta Mostra(const QString &testo, const QString &titolo, Icona icona, Pulsan
     default:
         break;
     }
-    // Closed by Esc or the close box: the box's escape answer.
+    // Closed by code or without a button: the box's escape answer.
     if (pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoPredefinitoNo) return Risposta::No;
     return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
 }

@@ -25,9 +25,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -333,6 +335,73 @@ class TestMenuComandi : public QObject {
         const QString guida = CartellaProgramma::FileInstallato("guida.pdf");
         QCOMPARE(aperti, (QStringList{guida, guida}));
         QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
+
+    // F1, "Sommario" and the toolbar's "aiuto" with the desktop's own opener: when the guide
+    // cannot be opened, a message names its file.
+    void guidaNonApribile_data() {
+        QTest::addColumn<bool>("guida");       // guida.pdf is there
+        QTest::addColumn<QString>("apritore"); // the xdg-open found, as a script; none if empty
+        QTest::addColumn<QString>("messaggio");
+        const QString manca =
+            QStringLiteral("Impossibile aprire la guida: il file\n%1\nnon esiste.");
+        const QString nessuno =
+            QStringLiteral("Impossibile aprire la guida: nessun programma per i file PDF ha potuto "
+                           "aprirla.\nPer leggerla, aprire a mano il file\n%1");
+        QTest::newRow("senza xdg-open") << true << QString() << nessuno;
+        // What xdg-open answers when no application opens PDF files.
+        QTest::newRow("nessun visualizzatore") << true << QStringLiteral("exit 3") << nessuno;
+        QTest::newRow("guida mancante") << false << QStringLiteral("exit 0") << manca;
+        QTest::newRow("aperta") << true << QStringLiteral("exit 0") << QString();
+    }
+    void guidaNonApribile() {
+        QFETCH(bool, guida);
+        QFETCH(QString, apritore);
+        QFETCH(QString, messaggio);
+        QTemporaryDir installati, percorso;
+        QVERIFY(installati.isValid() && percorso.isValid());
+        const QString pdf = installati.filePath(QStringLiteral("guida.pdf"));
+        if (guida) {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        // The opener records what it was asked to open.
+        const QString aperti = percorso.filePath(QStringLiteral("aperti"));
+        if (!apritore.isEmpty()) {
+            QFile script(percorso.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n%2\n")
+                             .arg(aperti, apritore)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        const QByteArray vecchioPath = qgetenv("PATH");
+        const auto ripristina = qScopeGuard([&vecchioPath] {
+            qputenv("PATH", vecchioPath);
+            CartellaProgramma::ImpostaInstallatiPerTest(QString());
+        });
+        qputenv("PATH", percorso.path().toLocal8Bit());
+        CartellaProgramma::ImpostaInstallatiPerTest(installati.path());
+        ApriDocumento::ImpostaPerTest({});
+
+        f_->show();
+        f_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QTest::keyClick(f_, Qt::Key_F1);
+        Trova<QAction>(f_, "sommario")->trigger();
+        Menu()->Toolbar1_ButtonClick("aiuto");
+        const int attesi = messaggio.isEmpty() ? 0 : 3;
+        const bool avviati = !apritore.isEmpty() && guida;
+        if (avviati) QTRY_COMPARE(QFile(aperti).size(), qint64(3 * (pdf.toLocal8Bit().size() + 1)));
+        QTRY_COMPARE(MsgBox::Mostrati().size(), attesi);
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati()) {
+            QCOMPARE(m.testo, messaggio.arg(pdf));
+            QCOMPARE(m.titolo, QStringLiteral("ATTENZIONE"));
+            QCOMPARE(m.icona, MsgBox::Icona::Avviso);
+            QCOMPARE(m.pulsanti, MsgBox::Pulsanti::Ok);
+        }
+        if (!avviati) QVERIFY(!QFile::exists(aperti));
     }
 
     void finestreAperte_data() {

@@ -9,6 +9,7 @@
 #include "printing/qt/ImmagineSchedina.h"
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -619,6 +621,37 @@ class TestForm11 : public QObject {
         }
         // A completed run saves the layout, commas read as points.
         QCOMPARE(LeggiFile(), QByteArray("5.1\r\n5\r\n6.9\r\n7\r\n"));
+    }
+
+    // The real prompt between single slips: its OK prints the next slip and asks nothing else.
+    void okAllaRichiestaVera() {
+        PreparaGioco(0, {4});
+        Form11 *f = Apri();
+        Clicca(f, QStringLiteral("Option1"));
+        Incolla(f, "SchedeA", QStringLiteral("3"));
+        Incolla(f, "SchedeDA", QStringLiteral("2"));
+        QVERIFY(Trova<QAbstractButton>(f, QStringLiteral("Check1"))->isChecked());
+        MsgBox::ImpostaModoTest(false);
+        QString richiesta;
+        PassiModali<QMessageBox> passi(
+            {[&](QMessageBox *box) {
+                 richiesta = box->text();
+                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+             },
+             [](QMessageBox *box) { QFAIL(qPrintable("another box: " + box->text())); }});
+        const bool completata = Stampa(f);
+        MsgBox::ImpostaModoTest(true);
+        QVERIFY(completata);
+        QCOMPARE(passi.Eseguiti(), 1);
+        QCOMPARE(richiesta,
+                 QStringLiteral("Inserire una scheda nuova, e premere su ok quando pronti."));
+        const QStringList pdf = Stampante::DocumentiPerTest();
+        QCOMPARE(pdf.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(SupportoStampa::Pagine(pdf[i]), 1);
+            QCOMPARE(Intestazioni(pdf[i]),
+                     QStringList{QStringLiteral("Scheda n.%1 €. 1").arg(i + 2)});
+        }
     }
 
     // Cancel at the prompt: No goes on, Yes abandons the run with the window open.

@@ -15,7 +15,9 @@
 #include "development/qt/Form12.h"
 #include "development/qt/Form4.h"
 #include "frmSplash.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
+#include "platform/PulsanteACapo.h"
 #include "platform/Vb.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
@@ -71,10 +73,11 @@ QLabel *Etichetta(QWidget *genitore, const char *nome, const QString &testo) {
     return l;
 }
 
-QPushButton *Pulsante(QWidget *genitore, const char *nome, const QString &testo) {
-    auto *b = new QPushButton(testo, genitore);
+template <class Tipo = QPushButton>
+Tipo *Pulsante(QWidget *genitore, const char *nome, const QString &testo) {
+    auto *b = new Tipo(testo, genitore);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    b->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
     return b;
 }
 
@@ -175,7 +178,7 @@ void Form1::CreaControlli() {
     setCentralWidget(area_);
 
     // Title and its shadow, offset by 30 twips: the shadow first, so it lies below.
-    const QFont titolo = CarattereVb(QStringLiteral("MS Sans Serif"), 30);
+    const QFont titolo = FontVb(QStringLiteral("MS Sans Serif"), 30);
     QLabel *Label7 = Etichetta(area_, "Label7", QStringLiteral("Brennar 2.0"));
     Label7->setFont(titolo);
     ColoreTesto(Label7, QColor(0x40, 0x40, 0x40));
@@ -192,15 +195,15 @@ void Form1::CreaControlli() {
     Posiziona(lblVersion_, 4680, 1080, 855, 255);
 
     QLabel *Label4 = Etichetta(area_, "Label4", QStringLiteral("PRONOSTICO"));
-    Label4->setFont(CarattereVb(QStringLiteral("Arial Narrow"), 14.25, true, true));
+    Label4->setFont(FontVb(QStringLiteral("Arial Narrow"), 14.25, true, true));
     Posiziona(Label4, 480, 1680, 2415, 375);
 
     QLabel *Label1 = Etichetta(area_, "Label1", QStringLiteral("Numeri scelti:"));
-    Label1->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    Label1->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
     Posiziona(Label1, 3960, 1680, 1335, 255);
 
     Label2_ = Etichetta(area_, "Label2", QStringLiteral("0"));
-    Label2_->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 11.25, true));
+    Label2_->setFont(FontVb(QStringLiteral("Comic Sans MS"), 11.25, true));
     Label2_->setAlignment(Qt::AlignCenter);
     Label2_->setFrameShape(QFrame::Box);
     Posiziona(Label2_, 5400, 1590, 615, 375);
@@ -212,7 +215,7 @@ void Form1::CreaControlli() {
     txtNoFocus_ = new QLineEdit(Frame1_);
     txtNoFocus_->setObjectName(QStringLiteral("txtNoFocus"));
     PosizionaTwips(txtNoFocus_, 120, 5760, 375, 285);
-    const QFont numeri = CarattereVb(QStringLiteral("Times New Roman"), 12, true);
+    const QFont numeri = FontVb(QStringLiteral("Times New Roman"), 12, true);
     for (int i = 0; i < 90; ++i) {
         auto *b = new QPushButton(QString::number(i + 1), Frame1_);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
@@ -249,24 +252,24 @@ void Form1::CreaControlli() {
     Posiziona(Command6, 6660, 7020, 1575, 495);
 
     for (QLabel *l : {Label12, Label11, Label16}) {
-        l->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+        l->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
     }
 
     // The grid and its row count.
     QLabel *Label3 = Etichetta(area_, "Label3", QStringLiteral("N.Giocate:"));
-    Label3->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    Label3->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
     Posiziona(Label3, 9000, 1440, 1215, 255);
     ListaCol_ = Etichetta(area_, "ListaCol", QStringLiteral("0"));
-    ListaCol_->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    ListaCol_->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
     Posiziona(ListaCol_, 10320, 1440, 1575, 255);
 
     modello_ = new ModelloColonne(this);
     MSFlexGrid1_ = new VistaColonne(area_);
     MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1_->setModel(modello_);
-    MSFlexGrid1_->setFont(CarattereVb(QStringLiteral("Courier New"), 9, true));
+    MSFlexGrid1_->setFont(FontVb(QStringLiteral("Courier New"), 9, true));
     // Selected text turns white and stays so, focused or not.
     QPalette pg = MSFlexGrid1_->palette();
     pg.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
@@ -293,10 +296,11 @@ void Form1::CreaControlli() {
 
     // Play settings.
     QLabel *Label5 = Etichetta(area_, "Label5", QStringLiteral("Tipo di giocata"));
-    Label5->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    Label5->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
     ColoreTesto(Label5, QColor(0x00, 0x00, 0xC0));
     Posiziona(Label5, 360, 8400, 2415, 255);
-    Command2_ = Pulsante(area_, "Command2", QStringLiteral("Non selezionata"));
+    // The play summary of many bet classes takes two lines.
+    Command2_ = Pulsante<PulsanteACapo>(area_, "Command2", QStringLiteral("Non selezionata"));
     ColoreSfondo(Command2_, QColor(0xFF, 0xE0, 0xC0));
     Posiziona(Command2_, 360, 8760, 5535, 495);
 }

@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "common/TestoColonna.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
@@ -30,7 +31,7 @@ Form17::Form17(QWidget *genitore)
     MaskEdBox1_ = new QLineEdit(this);
     MaskEdBox1_->setObjectName(QStringLiteral("MaskEdBox1"));
     MaskEdBox1_->setInputMask(QStringLiteral(" 00").repeated(10) + QStringLiteral("; "));
-    MaskEdBox1_->setFont(CarattereVb(QStringLiteral("Courier New"), 9));
+    MaskEdBox1_->setFont(FontVb(QStringLiteral("Courier New"), 9));
     PosizionaTwips(MaskEdBox1_, 360, 240, 2772, 372);
 
     Command1_ = new QPushButton(QStringLiteral("OK"), this);
@@ -42,7 +43,7 @@ Form17::Form17(QWidget *genitore)
     Label1_ = new QLabel(QStringLiteral(" OK"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setTextFormat(Qt::PlainText);
-    Label1_->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 9, true));
+    Label1_->setFont(FontVb(QStringLiteral("Comic Sans MS"), 9, true));
     Label1_->setAlignment(Qt::AlignCenter);
     PosizionaTwips(Label1_, 3240, 240, 492, 372);
 

@@ -23,8 +23,10 @@
 #include "workspace/qt/Finestre.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -243,7 +245,21 @@ void MenuPrincipale::Vincite_Click() {
 }
 
 void MenuPrincipale::sommario_Click() {
-    ApriDocumento::Apri(CartellaProgramma::FileInstallato(QStringLiteral("guida.pdf")));
+    const QString guida = CartellaProgramma::FileInstallato(QStringLiteral("guida.pdf"));
+    // The failure may come after xdg-open has ended, when the main window may be gone.
+    QPointer<Form1> finestra(form_);
+    ApriDocumento::Apri(guida, [guida, finestra](ApriDocumento::Fallimento f) {
+        const QString file = QDir::toNativeSeparators(guida);
+        MsgBox::Mostra(f == ApriDocumento::Fallimento::DocumentoMancante
+                           ? QStringLiteral("Impossibile aprire la guida: il file\n") + file +
+                                 QStringLiteral("\nnon esiste.")
+                           : QStringLiteral("Impossibile aprire la guida: nessun programma per "
+                                            "i file PDF ha potuto aprirla.\nPer leggerla, aprire "
+                                            "a mano il file\n") +
+                                 file,
+                       QStringLiteral("ATTENZIONE"), MsgBox::Icona::Avviso, MsgBox::Pulsanti::Ok,
+                       finestra.data());
+    });
 }
 
 void MenuPrincipale::AiutoInformazioni_Click() {

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "platform/FontVb.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
 
@@ -46,7 +47,7 @@ frmAbout::frmAbout(QWidget *genitore)
     p.setColor(QPalette::Window, ColoreVb(0x00D7E7F4));
     setPalette(p);
 
-    const QFont titolo = CarattereVb(QStringLiteral("MS Sans Serif"), 30);
+    const QFont titolo = FontVb(QStringLiteral("MS Sans Serif"), 30);
     const QString nome = QStringLiteral("Brennar 2.0");
     // The shadow first, so the orange title lies over it.
     QLabel *Label7 = Etichetta(this, "Label7", nome, titolo, ColoreVb(0x00404040));
@@ -55,7 +56,7 @@ frmAbout::frmAbout(QWidget *genitore)
     PosizionaTwips(Label6, 360, 360, 4575, 735);
     QLabel *lblDescription = Etichetta(
         this, "lblDescription", QStringLiteral("Programma per lo sviluppo di sistemi per LOTTO"),
-        CarattereVb(QStringLiteral("MS Sans Serif"), 8, true), Qt::black);
+        FontVb(QStringLiteral("MS Sans Serif"), 8, true), Qt::black);
     lblDescription->setWordWrap(true);
     PosizionaTwips(lblDescription, 360, 1440, 4575, 615);
 
@@ -70,7 +71,7 @@ frmAbout::frmAbout(QWidget *genitore)
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
     Label2_ = Etichetta(this, "Label2", QStringLiteral("OK"),
-                        CarattereVb(QStringLiteral("MS Sans Serif"), 8, true), Qt::black);
+                        FontVb(QStringLiteral("MS Sans Serif"), 8, true), Qt::black);
     Label2_->setAlignment(Qt::AlignCenter);
     PosizionaTwips(Label2_, 3840, 3840, 1095, 375);
 

@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "Form1.h"
+#include "platform/FontVb.h"
 #include "platform/Vb.h"
 
 #include <QEvent>
@@ -52,7 +53,7 @@ frmSplash::frmSplash(QWidget *genitore) : QDialog(genitore, Qt::Tool | Qt::Frame
     Frame1_->setPalette(pf);
     Frame1_->installEventFilter(this);
 
-    const QFont titolo = CarattereVb(QStringLiteral("MS Sans Serif"), 30);
+    const QFont titolo = FontVb(QStringLiteral("MS Sans Serif"), 30);
     const QString nome = QStringLiteral("Brennar 2.0");
     // The shadow first, so the orange title lies over it.
     QLabel *ombra = Etichetta(Frame1_, "lblTitoloOmbra", nome, titolo, QColor(0x40, 0x40, 0x40),
@@ -65,18 +66,18 @@ frmSplash::frmSplash(QWidget *genitore) : QDialog(genitore, Qt::Tool | Qt::Frame
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     lblVersion_ =
-        Etichetta(Frame1_, "lblVersion", QString(), CarattereVb(QStringLiteral("MS Sans Serif"), 8),
+        Etichetta(Frame1_, "lblVersion", QString(), FontVb(QStringLiteral("MS Sans Serif"), 8),
                   QColor(0xFF, 0x80, 0x00), Qt::AlignRight | Qt::AlignVCenter);
     PosizionaTwips(lblVersion_, 3720, 1140, 1215, 255);
 
     QLabel *caricamento =
         Etichetta(Frame1_, "lblCaricamento", QStringLiteral("caricamento in corso attendere..."),
-                  CarattereVb(QStringLiteral("Arial"), 10.5, true), Qt::black, Qt::AlignCenter);
+                  FontVb(QStringLiteral("Arial"), 10.5, true), Qt::black, Qt::AlignCenter);
     PosizionaTwips(caricamento, 0, 1800, 5670 - 180, 330);
     // The platform line states the system the program runs on.
     QLabel *piattaforma =
         Etichetta(Frame1_, "lblPiattaforma", QStringLiteral("Linux"),
-                  CarattereVb(QStringLiteral("Arial"), 12, true), Qt::black, Qt::AlignCenter);
+                  FontVb(QStringLiteral("Arial"), 12, true), Qt::black, Qt::AlignCenter);
     PosizionaTwips(piattaforma, 0, 2340, 5670 - 180, 375);
     for (QLabel *l : {lblVersion_, caricamento, piattaforma})
         l->setAttribute(Qt::WA_TransparentForMouseEvents);

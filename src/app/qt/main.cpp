@@ -1,5 +1,6 @@
 // Brennar: develops Lotto forecasts into systems of columns.
 #include "Form1.h"
+#include "platform/FontVb.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
         app.installTranslator(&traduttore);
     // The program ends only through its exit, which asks to save first.
     app.setQuitOnLastWindowClosed(false);
+    ImpostaCarattereProgramma();
 
     // Loading the main window runs the start-up: splash, workspace, archive.
     Form1 *form1 = Finestre::Prendi<Form1>();

@@ -3,6 +3,7 @@
 #include "FinestrePercentuali.h"
 #include "checking/TestiPercentuali.h"
 #include "platform/Clessidra.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
@@ -59,7 +60,7 @@ Form8::Form8(QWidget *genitore) : QDialog(genitore) {
     };
     QLabel *label4 = etichetta("Label4", QStringLiteral("TIPO DI VINCITA"),
                                RettangoloTwips(120, 120, 1935, 255));
-    label4->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8, true));
+    label4->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8, true));
     const std::array<const char *, 4> intestazioni{"Label5", "Label6", "Label8", "Label10"};
     const std::array<int, 4> x{2160, 3360, 4560, 5760};
     for (std::size_t c = 0; c < 4; ++c) {

@@ -1,6 +1,7 @@
 #include "Form9.h"
 
 #include "checking/InformazioniSistema.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
@@ -32,7 +33,7 @@ Form9::Form9(QWidget *genitore) : QDialog(genitore) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(TwipsInPixel(5400), TwipsInPixel(5160));
 
-    const QFont titolo = CarattereVb(QStringLiteral("MS Sans Serif"), 8, true);
+    const QFont titolo = FontVb(QStringLiteral("MS Sans Serif"), 8, true);
     auto cornice = [this, &titolo](const char *nome, const QString &testo, QRect dove) {
         auto *f = new QFrame(this);
         f->setObjectName(QString::fromLatin1(nome));
@@ -44,7 +45,10 @@ Form9::Form9(QWidget *genitore) : QDialog(genitore) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
         l->setPalette(p);
-        l->setGeometry(dove.x() + 8, dove.y() - 8, dove.width() - 16, 16);
+        // On the window's colour and as wide as its text, it breaks the frame's top edge
+        // as a frame's caption does.
+        l->setAutoFillBackground(true);
+        l->setGeometry(dove.x() + 8, dove.y() - 8, l->sizeHint().width(), 16);
         return f;
     };
     auto etichetta = [this](const char *nome, const QString &testo, QRect dove) {

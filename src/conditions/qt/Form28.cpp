@@ -7,6 +7,7 @@
 #include "Preimpostazioni.h"
 #include "archive/qt/ArchivioDb.h"
 #include "common/TestoNumeri.h"
+#include "platform/FontVb.h"
 #include "platform/InputBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
@@ -105,9 +106,7 @@ Form28::Form28() {
         });
     }
 
-    QFont carattere(QStringLiteral("Arial"));
-    carattere.setPointSizeF(10.5);
-    carattere.setBold(true);
+    const QFont carattere = FontVb(QStringLiteral("Arial"), 10.5, true);
     QPalette testoBlu = palette();
     testoBlu.setColor(QPalette::Active, QPalette::ButtonText, ColoreVb(ColoreBlu));
     testoBlu.setColor(QPalette::Inactive, QPalette::ButtonText, ColoreVb(ColoreBlu));

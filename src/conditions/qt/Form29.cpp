@@ -7,6 +7,7 @@
 #include "conditions/RitardiFrequenze.h"
 #include "conditions/StatoSchede.h"
 #include "platform/Clessidra.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordSet.h"
 #include "platform/Vb.h"
@@ -177,9 +178,7 @@ Form29::Form29() {
     c = Cornice(p, QStringLiteral("Punti massimi nelle sestine"), 290, 84, 260, 70);
     combo10_ = Combo(c, QStringLiteral("Combo10"), 0, 6, 20, 32);
 
-    QFont carattere(QStringLiteral("Arial"));
-    carattere.setPointSizeF(10.5);
-    carattere.setBold(true);
+    const QFont carattere = FontVb(QStringLiteral("Arial"), 10.5, true);
     QPalette testoBlu = palette();
     testoBlu.setColor(QPalette::Active, QPalette::ButtonText, ColoreVb(ColoreBlu));
     testoBlu.setColor(QPalette::Inactive, QPalette::ButtonText, ColoreVb(ColoreBlu));

@@ -3,6 +3,7 @@
 #include "Form11.h"
 #include "Form24.h"
 #include "StampaTabulato.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Stampante.h"
@@ -33,7 +34,7 @@ Form10::Form10(QWidget *genitore) : QDialog(genitore) {
     setWindowTitle(QStringLiteral("AVVIO DELLA STAMPA"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 10.5, true));
+    setFont(FontVb(QStringLiteral("Comic Sans MS"), 10.5, true));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(239, 177, 48));
     setPalette(p);

@@ -5,6 +5,7 @@
 #include "common/TestoNumeri.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileRegolare.h"
+#include "platform/FontVb.h"
 #include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
@@ -62,7 +63,7 @@ QString FuoriDallaPagina(const double (&layout)[4], const PuntoSchedina &punto,
 QLabel *Etichetta(QWidget *genitore, const QString &nome, const QString &testo, double punti) {
     auto *l = new QLabel(testo, genitore);
     l->setObjectName(nome);
-    l->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), punti, true));
+    l->setFont(FontVb(QStringLiteral("Comic Sans MS"), punti, true));
     return l;
 }
 
@@ -111,7 +112,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
                    600, 600, 2172, 252);
     PosizionaTwips(new Forma(this, QStringLiteral("Shape1")), 120, 960, 4455, 2175);
 
-    const QFont caselle = CarattereVb(QStringLiteral("Comic Sans MS"), 9, true);
+    const QFont caselle = FontVb(QStringLiteral("Comic Sans MS"), 9, true);
     struct RigaLayout {
         const char *etichetta, *casella, *spinner, *didascalia;
         int alto, larghezza;
@@ -125,11 +126,9 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     const char *const iniziali[] = {"5", "5", "7", "7"};
     int n = 0;
     for (const RigaLayout &r : righe) {
-        // The substitute face is wider than the original's: the labels take the room up to
-        // their boxes.
         PosizionaTwips(Etichetta(this, QString::fromLatin1(r.etichetta),
                                  QString::fromLatin1(r.didascalia), 10.5),
-                       600, r.alto, std::max(r.larghezza, 2270), 252);
+                       600, r.alto, r.larghezza, 252);
         auto *c = new QLineEdit(QString::fromLatin1(iniziali[n++]), this);
         c->setObjectName(QString::fromLatin1(r.casella));
         c->setAlignment(Qt::AlignRight);
@@ -151,7 +150,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
         Etichetta(this, QStringLiteral("Label8"), QStringLiteral("SCHEDINE IN STAMPA"), 10.5), 240,
         3480, 2775, 255);
     PosizionaTwips(new Forma(this, QStringLiteral("Shape2")), 120, 3840, 4455, 1935);
-    const QFont opzioni = CarattereVb(QStringLiteral("Comic Sans MS"), 9, true);
+    const QFont opzioni = FontVb(QStringLiteral("Comic Sans MS"), 9, true);
     Option1_ = Grafico(this, QStringLiteral("Option1"), QStringLiteral("INTERVALLO"));
     Option1_->setFont(opzioni);
     PosizionaTwips(Option1_, 240, 3960, 1572, 372);
@@ -192,7 +191,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
         if (on) AbilitaIntervallo(false);
     });
     Check1_ = Grafico(this, QStringLiteral("Check1"), QStringLiteral("SCHEDINA SINGOLA"));
-    Check1_->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 7.5, true));
+    Check1_->setFont(FontVb(QStringLiteral("Comic Sans MS"), 7.5, true));
     PosizionaTwips(Check1_, 2040, 4920, 2052, 372);
     Check1_->setChecked(true);
     Check1_->setToolTip(TooltipSingola);
@@ -217,7 +216,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     for (int i = 1; i <= 7; ++i) {
         QPushButton *o = Grafico(Frame1, QStringLiteral("Option3_%1").arg(i),
                                  QString::fromLatin1(concorsi[i - 1]));
-        o->setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8.25, true));
+        o->setFont(FontVb(QStringLiteral("MS Sans Serif"), 8.25, true));
         PosizionaTwips(o, sinistre[i - 1], 360, i == 7 ? 615 : 495, 375);
         abbonamento_->addButton(o, i);
     }
@@ -232,7 +231,7 @@ Form11::Form11(QWidget *genitore) : QDialog(genitore) {
     PosizionaTwips(Command2, 2640, 8040, 1452, 372);
     for (QPushButton *b : {Command1, Command2}) {
         b->setCheckable(false);
-        b->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 10.5, true));
+        b->setFont(FontVb(QStringLiteral("Comic Sans MS"), 10.5, true));
         QPalette pb = b->palette();
         pb.setColor(QPalette::Button, QColor(255, 128, 0));
         b->setPalette(pb);

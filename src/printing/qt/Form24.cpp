@@ -1,5 +1,6 @@
 #include "Form24.h"
 
+#include "platform/FontVb.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
 
@@ -31,7 +32,7 @@ Form24::Form24(QWidget *genitore) : QDialog(genitore) {
     // No system menu: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(FontVb(QStringLiteral("MS Sans Serif"), 8.25, true));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(239, 177, 48));
     setPalette(p);

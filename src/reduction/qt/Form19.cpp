@@ -4,6 +4,7 @@
 #include "FinestreRiduzione.h"
 #include "Form5.h"
 #include "development/qt/FinestreProgresso.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/Vb.h"
@@ -65,8 +66,8 @@ Form19::Form19(QWidget *genitore) : QDialog(genitore) {
     setFixedSize(TwipsInPixel(4200), TwipsInPixel(2880));
     setMouseTracking(true);
 
-    const QFont liste = CarattereVb(QStringLiteral("Comic Sans MS"), 9.75, true, true);
-    const QFont testi = CarattereVb(QStringLiteral("Arial"), 9.75, true);
+    const QFont liste = FontVb(QStringLiteral("Comic Sans MS"), 9.75, true, true);
+    const QFont testi = FontVb(QStringLiteral("Arial"), 9.75, true);
     PosizionaTwips(Etichetta(this, "Label1", QStringLiteral("Sviluppa in"), testi), 240, 180, 3720,
                    285);
     Combo1_ =

@@ -1,5 +1,6 @@
 #include "Form5.h"
 
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/Vb.h"
 #include "reduction/RegoleGaranzia.h"
@@ -36,7 +37,7 @@ Form5::Form5(QWidget *genitore) : QDialog(genitore) {
     setWindowTitle(QStringLiteral("IMPOSTAZIONE RIDUZIONE"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 9.75, true));
+    setFont(FontVb(QStringLiteral("Comic Sans MS"), 9.75, true));
     QPalette p = palette();
     p.setColor(QPalette::Window, ColoreVb(0x0080FF));
     setPalette(p);

@@ -6,6 +6,7 @@
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
 #include "platform/Clessidra.h"
+#include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
 #include "platform/RecordSet.h"
@@ -53,10 +54,10 @@ Form13::Form13(QWidget *genitore) : QDialog(genitore) {
     QPalette p = palette();
     p.setColor(QPalette::Window, ColoreVb(0x000080FF));
     setPalette(p);
-    setFont(CarattereVb(QStringLiteral("MS Sans Serif"), 8.25)); // the controls' default
+    setFont(FontVb(QStringLiteral("MS Sans Serif"), 8.25)); // the controls' default
 
-    const QFont comic9 = CarattereVb(QStringLiteral("Comic Sans MS"), 9, true);
-    const QFont sans = CarattereVb(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont comic9 = FontVb(QStringLiteral("Comic Sans MS"), 9, true);
+    const QFont sans = FontVb(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto etichetta = [&](const char *nome, const QString &testo, QRect dove, const QFont *f) {
         auto *l = new QLabel(testo, this);
         l->setObjectName(QString::fromLatin1(nome));
@@ -67,9 +68,12 @@ Form13::Form13(QWidget *genitore) : QDialog(genitore) {
     Label1_ = etichetta("Label1", QStringLiteral("NUMERI CON MAGGIORE FREQUENZA PER OGNI RUOTA"),
                         RettangoloTwips(240, 120, 7452, 252), &comic9);
     Label1_->setAlignment(Qt::AlignCenter);
-    etichetta("Label2", QStringLiteral("doppio click su un numero per sapere il ritardo massimo"),
-              RettangoloTwips(1800, 360, 4812, 372), nullptr)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *label2 = etichetta(
+        "Label2", QStringLiteral("doppio click su un numero per sapere il ritardo massimo"),
+        RettangoloTwips(1800, 360, 4812, 372), nullptr);
+    label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // On the window's colour, it hides the frame's top edge under the hint.
+    label2->setAutoFillBackground(true);
 
     auto *shape1 = new QFrame(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
@@ -82,7 +86,7 @@ Form13::Form13(QWidget *genitore) : QDialog(genitore) {
     MSFlexGrid1_ = new QTableView(this);
     MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1_->setModel(celle_);
-    MSFlexGrid1_->setFont(CarattereVb(QStringLiteral("Comic Sans MS"), 7.5, true));
+    MSFlexGrid1_->setFont(FontVb(QStringLiteral("Comic Sans MS"), 7.5, true));
     MSFlexGrid1_->verticalHeader()->hide();
     MSFlexGrid1_->verticalHeader()->setDefaultSectionSize(TwipsInPixel(240));
     MSFlexGrid1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -141,7 +145,7 @@ Form13::Form13(QWidget *genitore) : QDialog(genitore) {
                          RettangoloTwips(5400, 4320, 1572, 252), sans);
     QLabel *label3 = etichetta("Label3", QStringLiteral("Rielabora"),
                                RettangoloTwips(5760, 4320, 1092, 252), &sans);
-    const QFont comic105 = CarattereVb(QStringLiteral("Comic Sans MS"), 10.5, true);
+    const QFont comic105 = FontVb(QStringLiteral("Comic Sans MS"), 10.5, true);
     Command1_ = pulsante("Command1", QStringLiteral("IMPOSTA UN PRONOSTICO"),
                          RettangoloTwips(600, 4800, 3012, 372), comic9);
     QLabel *label4 = etichetta("Label4", QStringLiteral("   IMPOSTA UN PRONOSTICO"),

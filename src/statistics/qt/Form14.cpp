@@ -7,6 +7,7 @@
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
 #include "platform/Clessidra.h"
+#include "platform/FontVb.h"
 #include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteAComparsa.h"
@@ -58,8 +59,8 @@ Form14::Form14(QWidget *genitore) : QDialog(genitore) {
     p.setColor(QPalette::Window, ColoreVb(0x000080FF));
     setPalette(p);
 
-    const QFont grassetto = CarattereVb(QStringLiteral("Comic Sans MS"), 10.5, true);
-    const QFont normale = CarattereVb(QStringLiteral("Comic Sans MS"), 10.5, false);
+    const QFont grassetto = FontVb(QStringLiteral("Comic Sans MS"), 10.5, true);
+    const QFont normale = FontVb(QStringLiteral("Comic Sans MS"), 10.5, false);
     for (const QRect &r :
          {RettangoloTwips(120, 120, 4812, 1092), RettangoloTwips(120, 1320, 4812, 1332),
           RettangoloTwips(120, 2640, 4812, 612), RettangoloTwips(120, 3360, 4812, 612)}) {

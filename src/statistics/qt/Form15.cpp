@@ -31,6 +31,8 @@ QLabel *Etichetta(QWidget *genitore, const char *nome, const QString &testo, con
     auto *e = new QLabel(testo, genitore);
     e->setObjectName(QLatin1String(nome));
     e->setFont(f);
+    // Text at the top, as the original's labels: "Label2" reaches down behind its text box.
+    e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     e->setGeometry(posto);
     return e;
 }
