@@ -7,6 +7,9 @@
 #include <QString>
 
 namespace FileRegolare {
+// The cap for a settings file of a few lines.
+inline constexpr qint64 MassimoImpostazioni = 64 * 1024;
+
 struct Lettura {
     enum class Esito { Letto, Assente, NonApribile, NonRegolare, TroppoGrande };
     Esito esito = Esito::Assente;

@@ -144,6 +144,27 @@ QString DescriviErroreSql(const QSqlError &errore, const QString &file) {
     return testo;
 }
 
+std::optional<qint64> InteroMemorizzato(const QVariant &v) {
+    if (v.isNull()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        break;
+    default:
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString TestoValoreMemorizzato(const QVariant &v) {
+    if (v.isNull()) return QStringLiteral("vuoto");
+    return QStringLiteral("\"%1\"").arg(v.toString().left(40));
+}
+
 namespace FileConnessione {
 void Registra(const QString &connessione) {
     const QString percorso = QSqlDatabase::database(connessione, false).databaseName();

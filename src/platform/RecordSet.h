@@ -43,6 +43,13 @@ GuastoFile GuastoDiErroreSql(const QSqlError &errore);
 QString DescriviErroreSql(const QSqlError &errore, const QString &file);
 ErroreDatabase ErroreSql(const QSqlError &errore, const QString &file);
 
+// A stored value as an integer: only a value SQLite holds as INTEGER is one (a real, a text
+// or a blob is not, whatever it would convert to). Files from outside are read through it, so
+// that a value of another type is refused rather than converted.
+std::optional<qint64> InteroMemorizzato(const QVariant &v);
+// A stored value as a message names it: "vuoto", or its text (at most 40 characters) quoted.
+QString TestoValoreMemorizzato(const QVariant &v);
+
 // The file a connection was opened on. In write-ahead mode SQLite goes on writing into a
 // database file that was deleted or replaced under it, and what it writes is lost: before a
 // write, the path must still name the file opened. A connection never recorded is not checked.

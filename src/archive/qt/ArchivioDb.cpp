@@ -68,29 +68,6 @@ const QString &ColonneEstrazione() {
     return c;
 }
 
-// A stored value as an integer: only a value SQLite holds as INTEGER is one (a real, a text
-// or a blob is not, whatever it would convert to).
-std::optional<qint64> Intero(const QVariant &v) {
-    if (v.isNull()) return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        break;
-    default:
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-QString Valore(const QVariant &v) {
-    if (v.isNull()) return QStringLiteral("vuoto");
-    return QStringLiteral("\"%1\"").arg(v.toString().left(40));
-}
-
 // Values the schema of files we create refuses can still come from an older, foreign or
 // hand-edited file: reading them as something else would give wrong draws silently.
 ErroreDatabase Danneggiato(const QString &tabella, const QString &estrazione,
@@ -111,11 +88,11 @@ std::vector<Estrazione> LeggiEstrazioni(const QString &tabella, const QString &c
     while (q.next()) {
         Estrazione e;
         const QString testoData = q.value(1).toString();
-        const std::optional<qint64> id = Intero(q.value(0));
+        const std::optional<qint64> id = InteroMemorizzato(q.value(0));
         if (!id || *id < 1 || *id > IdMassimoEstrazione)
             throw Danneggiato(tabella, QStringLiteral("del %1").arg(testoData),
                               QStringLiteral("ha il numero %1, fuori dall'intervallo da 1 a %2")
-                                  .arg(Valore(q.value(0)))
+                                  .arg(TestoValoreMemorizzato(q.value(0)))
                                   .arg(IdMassimoEstrazione));
         e.id = static_cast<std::int32_t>(*id);
         const QByteArray data = testoData.toLatin1();
@@ -128,12 +105,12 @@ std::vector<Estrazione> LeggiEstrazioni(const QString &tabella, const QString &c
             const QString &campo = SchemaArchivio::CampiNumeri()[i];
             // Only Nazionale may be empty (draws before that wheel existed).
             if (v.isNull() && campo.startsWith(QLatin1String("Nazionale"))) continue;
-            const std::optional<qint64> n = Intero(v);
+            const std::optional<qint64> n = InteroMemorizzato(v);
             if (!n || *n < 1 || *n > 90)
                 throw Danneggiato(
                     tabella, QStringLiteral("%1 del %2").arg(e.id).arg(testoData),
                     QStringLiteral("ha in %1 il valore %2: il numero deve essere da 1 a 90")
-                        .arg(campo, Valore(v)));
+                        .arg(campo, TestoValoreMemorizzato(v)));
             e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*n);
         }
         righe.push_back(e);
@@ -518,11 +495,11 @@ std::int64_t NumeroStaging() {
 std::int32_t UltimoIdStaging() {
     QSqlQuery q = Esegui(QStringLiteral("SELECT coalesce(max(id), 0) FROM EstrazioniTMP"));
     if (!q.next()) return 0;
-    const std::optional<qint64> id = Intero(q.value(0));
+    const std::optional<qint64> id = InteroMemorizzato(q.value(0));
     if (!id || *id < 0 || *id > IdMassimoEstrazione)
         throw Danneggiato(TabellaStaging, QStringLiteral("più recente"),
                           QStringLiteral("ha il numero %1, fuori dall'intervallo da 1 a %2")
-                              .arg(Valore(q.value(0)))
+                              .arg(TestoValoreMemorizzato(q.value(0)))
                               .arg(IdMassimoEstrazione));
     return static_cast<std::int32_t>(*id);
 }
@@ -543,14 +520,14 @@ Vincite LeggiVincite() {
                                  "estratti", "sommavinta", "sommaspesa"};
     std::int64_t valori[7] = {};
     for (int i = 0; i < 7; ++i) {
-        const std::optional<qint64> n = Intero(q.value(i));
+        const std::optional<qint64> n = InteroMemorizzato(q.value(i));
         if (!n || !ValoreVinciteValido(*n))
-            throw ErroreDatabase(
-                QStringLiteral("Il file %1 è un archivio danneggiato: nella "
-                               "tabella Vincite il campo %2 ha il valore %3, "
-                               "fuori dall'intervallo da 0 a %4.")
-                    .arg(DbAperto().databaseName(), QLatin1String(campi[i]), Valore(q.value(i)))
-                    .arg(MassimoVincite));
+            throw ErroreDatabase(QStringLiteral("Il file %1 è un archivio danneggiato: nella "
+                                                "tabella Vincite il campo %2 ha il valore %3, "
+                                                "fuori dall'intervallo da 0 a %4.")
+                                     .arg(DbAperto().databaseName(), QLatin1String(campi[i]),
+                                          TestoValoreMemorizzato(q.value(i)))
+                                     .arg(MassimoVincite));
         valori[i] = *n;
     }
     Vincite v;

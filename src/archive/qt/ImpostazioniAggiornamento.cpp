@@ -31,7 +31,7 @@ ImpostazioniAggiornamento ImpostazioniAggiornamento::Leggi() {
     ImpostazioniAggiornamento i;
     // A pipe in its place would hang the settings' reader.
     QString errore;
-    if (!FileRegolare::Consentito(NomeFile(), 64 * 1024, errore))
+    if (!FileRegolare::Consentito(NomeFile(), FileRegolare::MassimoImpostazioni, errore))
         throw ErroreAggiornamento(errore.toStdString() + ".");
     const bool esiste = QFileInfo::exists(NomeFile());
     QSettings s(NomeFile(), QSettings::IniFormat);

@@ -2,6 +2,7 @@
 
 #include "platform/CartellaProgramma.h"
 #include "platform/FileRegolare.h"
+#include "platform/RecordSet.h"
 #include "statistics/RegoleSmorfia.h"
 
 #include <QFileInfo>
@@ -15,8 +16,6 @@
 namespace LibroSmorfia {
 namespace {
 const QString Connessione = QStringLiteral("smorfia");
-// A settings file of a few lines.
-constexpr qint64 MassimoImpostazioni = 64 * 1024;
 
 std::string Utf8(const QString &s) {
     return s.toStdString();
@@ -32,28 +31,13 @@ QString Identificatore(const QString &nome) {
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
-// A stored value as an integer: only a value SQLite holds as INTEGER is one (a real or a
-// text is not, whatever it would convert to).
-std::optional<qint64> Intero(const QVariant &v) {
-    if (v.isNull()) return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return v.toLongLong();
-    default:
-        return std::nullopt;
-    }
-}
-
 // Describes a pointer that is out of its range in `e`.
 void Danneggiato(Esito &e, const QString &percorso, const QString &tabella, const QString &riga,
                  const QString &campo, const QVariant &valore, qint64 minimo) {
     e.stato = Esito::Stato::Errore;
     e.errore = QStringLiteral("Il file %1 è un libro dei sogni danneggiato: nella tabella %2 %3 "
                               "ha in \"%4\" il valore %5, fuori dall'intervallo da %6 a %7.")
-                   .arg(percorso, tabella, riga, campo,
-                        valore.isNull() ? QStringLiteral("vuoto")
-                                        : QStringLiteral("\"%1\"").arg(valore.toString().left(40)))
+                   .arg(percorso, tabella, riga, campo, TestoValoreMemorizzato(valore))
                    .arg(minimo)
                    .arg(PuntatoreMassimo);
 }
@@ -117,7 +101,7 @@ struct Ricerca {
         if (!q.isActive() || !q.next()) return e;
         n = TestoNumero(q.value(0));
         if (!n.isEmpty()) e.numeri << n;
-        const std::optional<qint64> puntatore = Intero(q.value(1));
+        const std::optional<qint64> puntatore = InteroMemorizzato(q.value(1));
         if (!puntatore || !PuntatorePrimaVoceValido(*puntatore)) {
             Danneggiato(e, percorso, soggetti,
                         QStringLiteral("il soggetto \"%1\"").arg(soggetto.left(40)),
@@ -142,7 +126,7 @@ struct Ricerca {
                                  .arg(oggetti),
                              {p});
         while (q.next()) {
-            const std::optional<qint64> puntatore = Intero(q.value(0));
+            const std::optional<qint64> puntatore = InteroMemorizzato(q.value(0));
             if (!puntatore || !PuntatoreOggettoValido(*puntatore)) {
                 Danneggiato(e, percorso, oggetti, QStringLiteral("una voce"),
                             QStringLiteral("puntatore"), q.value(0), 1);
@@ -205,7 +189,8 @@ QString FileImpostazioni() {
 
 QString Password() {
     QString errore;
-    if (!FileRegolare::Consentito(FileImpostazioni(), MassimoImpostazioni, errore)) return {};
+    if (!FileRegolare::Consentito(FileImpostazioni(), FileRegolare::MassimoImpostazioni, errore))
+        return {};
     const QSettings s(FileImpostazioni(), QSettings::IniFormat);
     return s.value(QStringLiteral("Smorfia/Password")).toString();
 }
@@ -215,7 +200,8 @@ Esito Cerca(const QString &soggetto, const QString &oggetto, const QString &perc
     // The settings are read before the book is opened: a pipe in their place would hang the
     // reader, so it is reported instead.
     if (QFileInfo(percorso).isFile() &&
-        !FileRegolare::Consentito(FileImpostazioni(), MassimoImpostazioni, e.errore)) {
+        !FileRegolare::Consentito(FileImpostazioni(), FileRegolare::MassimoImpostazioni,
+                                  e.errore)) {
         e.stato = Esito::Stato::Errore;
         return e;
     }
