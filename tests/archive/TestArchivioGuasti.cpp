@@ -3,6 +3,7 @@
 // disk that fills up, a file removed or replaced while the program runs.
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/LimiteDimensioneFile.h"
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
@@ -36,28 +37,6 @@ using namespace std::chrono;
 namespace {
 const QString FileSpedito = QStringLiteral(BRENNAR_DATI_PROGETTO "/estrazioni.csv");
 const QString Errore = QStringLiteral("Si è verificato l'errore seguente: ");
-
-// Writes past this size fail in this process, as they do on a full disk.
-class LimiteDimensioneFile {
-  public:
-    explicit LimiteDimensioneFile(rlim_t byte) {
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = prima_;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteDimensioneFile() {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-    LimiteDimensioneFile(const LimiteDimensioneFile &) = delete;
-    LimiteDimensioneFile &operator=(const LimiteDimensioneFile &) = delete;
-
-  private:
-    rlimit prima_{};
-    void (*segnale_)(int) = nullptr;
-};
 
 // Root writes whatever the permissions say: for the read-only cases this thread (the one the
 // program and SQLite run on) gives up the capabilities that let it, until the end of the

@@ -4,6 +4,7 @@
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileRegolare.h"
+#include "platform/FileSalvato.h"
 #include "platform/FirmaDigitale.h"
 #include "platform/MsgBox.h"
 #include "workspace/qt/Area.h"
@@ -113,7 +114,8 @@ bool ControlloVersione::ScaricaConHttp(const QString &indirizzo, const QString &
     QSaveFile f(percorso);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const qint64 n = static_cast<qint64>(r.corpo.size());
-    return f.write(r.corpo.data(), n) == n && f.commit();
+    QString errore;
+    return f.write(r.corpo.data(), n) == n && FileSalvato::Concludi(f, errore);
 }
 
 QString ControlloVersione::ProgrammaAggiornamento() {

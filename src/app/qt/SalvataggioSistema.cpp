@@ -1,5 +1,7 @@
 #include "SalvataggioSistema.h"
 
+#include "platform/FileSalvato.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,8 +27,9 @@ bool Scrivi(const QString &percorso, QString &errore,
         if (!erroreScrittura.isEmpty()) errore += QStringLiteral(": ") + erroreScrittura;
         return false;
     }
-    if (!file.commit()) {
-        errore = QStringLiteral("Errore di I/O sul file %1: %2").arg(percorso, file.errorString());
+    QString erroreDisco;
+    if (!FileSalvato::Concludi(file, erroreDisco)) {
+        errore = QStringLiteral("Errore di I/O sul file %1: %2").arg(percorso, erroreDisco);
         return false;
     }
     return true;

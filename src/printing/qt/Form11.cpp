@@ -5,6 +5,7 @@
 #include "common/TestoNumeri.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileRegolare.h"
+#include "platform/FileSalvato.h"
 #include "platform/FontVb.h"
 #include "platform/FrecceSpin.h"
 #include "platform/MsgBox.h"
@@ -352,12 +353,11 @@ bool Form11::ScriviImpostazioni(QString &errore) const {
          PVerticale_->text().toStdString(), POrizzontale_->text().toStdString()});
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(contenuto.data(), static_cast<qint64>(contenuto.size())) !=
-            static_cast<qint64>(contenuto.size()) ||
-        !file.commit()) {
+            static_cast<qint64>(contenuto.size())) {
         errore = file.errorString();
         return false;
     }
-    return true;
+    return FileSalvato::Concludi(file, errore);
 }
 
 void Form11::StampaSchedine() {
