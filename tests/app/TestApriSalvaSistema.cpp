@@ -411,6 +411,52 @@ class TestApriSalvaSistema : public QObject {
         QCOMPARE(Terminazioni(), 1);
     }
 
+    // "Vuoi salvare il sistema ?" answered Yes and a save that fails: the question comes
+    // again before exit, "Nuovo" or "Apri" give the system up. No then goes on; Yes with a
+    // name that works saves and goes on.
+    void domandaDopoSalvataggioFallito_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("salvaAllaSeconda");
+        for (const char *c : {"Uscita", "Nuovo", "Apri"}) {
+            QTest::addRow("%s, poi No", c) << QString::fromLatin1(c) << false;
+            QTest::addRow("%s, poi Sì", c) << QString::fromLatin1(c) << true;
+        }
+    }
+    void domandaDopoSalvataggioFallito() {
+        QFETCH(QString, comando);
+        QFETCH(bool, salvaAllaSeconda);
+        SupportoSistemi::PreparaSistema(f_);
+        QVERIFY(!Area().bSistemaSalvato);
+        const QString buono = Percorso("salvato.brn");
+        QFile::remove(buono);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        CommonDialog::AccodaPercorso(Percorso("manca/sistema.brn"));
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Ok); // the save's error
+        MsgBox::AccodaRisposta(salvaAllaSeconda ? MsgBox::Risposta::Si : MsgBox::Risposta::No);
+        if (salvaAllaSeconda) CommonDialog::AccodaPercorso(buono);
+        CommonDialog::AccodaAnnulla(); // the open dialog of "Apri"
+
+        Trova<QAction>(f_, comando)->trigger();
+
+        QStringList testi;
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati())
+            testi << m.testo.left(35);
+        QCOMPARE(testi,
+                 QStringList({"Vuoi salvare il sistema ?",
+                              "Si è verificato l'errore seguente: ", "Vuoi salvare il sistema ?"}));
+        QList<CommonDialog::Tipo> tipi;
+        for (const auto &m : CommonDialog::Mostrati())
+            tipi << m.tipo;
+        QList<CommonDialog::Tipo> attesi{CommonDialog::Tipo::Salva};
+        if (salvaAllaSeconda) attesi << CommonDialog::Tipo::Salva;
+        if (comando == "Apri") attesi << CommonDialog::Tipo::Apri;
+        QCOMPARE(tipi, attesi);
+        QCOMPARE(QFile::exists(buono), salvaAllaSeconda);
+        // Then the command went on.
+        QCOMPARE(Terminazioni(), comando == "Uscita" ? 1 : 0);
+        QCOMPARE(f_->RigheGriglia(), comando == "Nuovo" ? qint64(0) : qint64(5));
+    }
+
     void salvataggioFallito() {
         SupportoSistemi::PreparaSistema(f_);
         const QString titolo = f_->windowTitle();
