@@ -1,5 +1,6 @@
-// The archive's start and the web update's page reader: the shipped draws read and loaded into
-// a new archive (first start), and a large page of nested draw elements read.
+// The archive's start and the web update: the shipped draws read and loaded into a new archive
+// (first start), a year of new draws merged, and a large page of nested draw elements read.
+#include "archive/AggiornamentoArchivio.h"
 #include "archive/EstrazioniIniziali.h"
 #include "archive/PaginaEstrazioni.h"
 #include "archive/qt/ArchivioDb.h"
@@ -8,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -48,6 +51,61 @@ void PrimoAvvio(benchmark::State &stato) {
     }
 }
 BENCHMARK(PrimoAvvio)->Unit(benchmark::kMillisecond);
+
+// The web update of a whole year, network aside: a page of 156 new draws read and staged,
+// merged into an archive holding the shipped draws (one commit per draw added), the staging
+// table emptied.
+void AggiornamentoAnno(benchmark::State &stato) {
+    const QByteArray dati = FileSpedito();
+    QTemporaryDir cartella;
+    const EstrazioniIniziali iniziali = LeggiEstrazioniIniziali(
+        std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+    QString errore, avviso;
+    if (!ArchivioDb::Apri(cartella.filePath(QStringLiteral("archivio.db")), &errore,
+                          iniziali.estrazioni, &avviso)) {
+        stato.SkipWithError("the archive was not created");
+        return;
+    }
+    const std::int32_t ultimoId = ArchivioDb::UltimaEstrazione()->id;
+    constexpr int anno = 2030;
+    constexpr int estrazioni = 156;
+    std::string html;
+    for (int d = estrazioni - 1; d >= 0; --d) { // newest first, every other day
+        const QDate data = QDate(anno, 1, 1).addDays(2 * d);
+        html += "<div class=\"lottoDraws\"><strong>del " +
+                data.toString(QStringLiteral("dd/MM/yyyy")).toStdString() + "</strong>";
+        for (int w = 0; w < 11; ++w) {
+            html += "<ul class=\"ballRow\">";
+            for (int p = 1; p <= 5; ++p)
+                html += "<li class=\"ball\">" + std::to_string((d + 7 * w + p) % 90 + 1) + "</li>";
+            html += "</ul>";
+        }
+        html += "</div>";
+    }
+    class Deposito : public DepositoFusione {
+      public:
+        bool EsisteData(std::chrono::year_month_day data) override {
+            return ArchivioDb::EsisteData(data);
+        }
+        void Aggiungi(const Estrazione &e) override { ArchivioDb::AggiungiEstrazione(e); }
+    } deposito;
+    for (auto _ : stato) {
+        ArchivioDb::SvuotaStaging();
+        ParseLottoHTML(html);
+        const EsitoFusione esito = FondiEstrazioni(ArchivioDb::EstrazioniStagingDiscendenti(),
+                                                   ultimoId, anno, deposito, {});
+        ArchivioDb::SvuotaStaging();
+        if (esito.aggiunte != estrazioni) stato.SkipWithError("the year was not merged");
+        stato.PauseTiming();
+        QSqlQuery q(ArchivioDb::Database());
+        q.prepare(QStringLiteral("DELETE FROM Estrazioni WHERE id > ?"));
+        q.addBindValue(ultimoId);
+        q.exec();
+        stato.ResumeTiming();
+    }
+    ArchivioDb::Chiudi();
+}
+BENCHMARK(AggiornamentoAnno)->Unit(benchmark::kMillisecond);
 
 // 499 draw elements nested in one another, 9 MB in all.
 void PaginaAnnidata(benchmark::State &stato) {

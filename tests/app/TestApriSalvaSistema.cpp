@@ -2,6 +2,7 @@
 // system, the dialogs and questions, and what a failure leaves alone.
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/LimiteDimensioneFile.h"
 #include "support/RegistroTest.h"
 
 #include "SupportoSistemi.h"
@@ -15,9 +16,13 @@
 #include "workspace/FileSistema.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 QByteArray Contenuto(const QString &percorso) {
@@ -340,6 +345,116 @@ class TestApriSalvaSistema : public QObject {
         Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         QVERIFY(SupportoSistemi::Quadro::Di(f_) == prima);
+    }
+
+    // A save over the system's file on a full disk: the file stays byte for byte as it was,
+    // the error is shown with the system's reason and the system stays unsaved, so exit still
+    // asks. The disk is full from the first byte (the whole small file still in QSaveFile's
+    // buffer, lost when it is flushed) or part-way through a large system (write() itself
+    // fails, in its first 4 MiB block or after it).
+    void discoPieno_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<int>("righe"); // developed columns added to the system
+        QTest::addColumn<qint64>("limite");
+        QTest::newRow("Salva con nome") << "SalvaConNome" << 0 << qint64(0);
+        QTest::newRow("Salva") << "Toolbar1_salva" << 0 << qint64(0);
+        QTest::newRow("grande, pieno a 1 MiB") << "SalvaConNome" << 400'000 << qint64(1024 * 1024);
+        QTest::newRow("grande, pieno a 4 MiB") << "Salva" << 400'000 << qint64(4 * 1024 * 1024);
+    }
+    void discoPieno() {
+        QFETCH(QString, comando);
+        QFETCH(int, righe);
+        QFETCH(qint64, limite);
+        SupportoSistemi::PreparaSistema(f_);
+        const QString percorso = Percorso("pieno/sistema.brn");
+        QVERIFY(QDir().mkpath(Percorso("pieno")));
+        QFile::remove(percorso);
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
+        const QByteArray vecchio = Contenuto(percorso);
+        QVERIFY(!vecchio.isEmpty());
+        const QString titolo = f_->windowTitle();
+
+        AreaDiLavoro &a = Area();
+        for (int r = 0; r < righe; ++r) {
+            const std::uint8_t riga[3] = {std::uint8_t(r % 88 + 1), std::uint8_t(r % 88 + 2),
+                                          std::uint8_t(r % 88 + 3)};
+            QVERIFY(a.aCondizionate.Aggiungi(riga));
+        }
+        a.nCondizionate += righe;
+        f_->AggiungiColonnaAMano(QStringLiteral("  1  2  3"));
+        QVERIFY(!a.bSistemaSalvato);
+        CommonDialog::AccodaPercorso(percorso);
+        {
+            const LimiteDimensioneFile disco(static_cast<rlim_t>(limite));
+            Trova<QAction>(f_, comando)->trigger();
+        }
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        const QString messaggio = MsgBox::Mostrati().first().testo;
+        QVERIFY2(messaggio.startsWith("Si è verificato l'errore seguente: Errore di I/O sul file " +
+                                      percorso + ": "),
+                 qPrintable(messaggio));
+        QVERIFY2(messaggio.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(messaggio));
+        QVERIFY(Contenuto(percorso) == vecchio);
+        QCOMPARE(QDir(Percorso("pieno")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"sistema.brn"});
+        QVERIFY(!a.bSistemaSalvato);
+        QCOMPARE(f_->windowTitle(), titolo);
+        QCOMPARE(NomeFileSistema(), percorso);
+
+        MsgBox::AzzeraTest();
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        f_->Esci();
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo, QString("Vuoi salvare il sistema ?"));
+        QCOMPARE(Terminazioni(), 1);
+    }
+
+    // "Vuoi salvare il sistema ?" answered Yes and a save that fails: the question comes
+    // again before exit, "Nuovo" or "Apri" give the system up. No then goes on; Yes with a
+    // name that works saves and goes on.
+    void domandaDopoSalvataggioFallito_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("salvaAllaSeconda");
+        for (const char *c : {"Uscita", "Nuovo", "Apri"}) {
+            QTest::addRow("%s, poi No", c) << QString::fromLatin1(c) << false;
+            QTest::addRow("%s, poi Sì", c) << QString::fromLatin1(c) << true;
+        }
+    }
+    void domandaDopoSalvataggioFallito() {
+        QFETCH(QString, comando);
+        QFETCH(bool, salvaAllaSeconda);
+        SupportoSistemi::PreparaSistema(f_);
+        QVERIFY(!Area().bSistemaSalvato);
+        const QString buono = Percorso("salvato.brn");
+        QFile::remove(buono);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        CommonDialog::AccodaPercorso(Percorso("manca/sistema.brn"));
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Ok); // the save's error
+        MsgBox::AccodaRisposta(salvaAllaSeconda ? MsgBox::Risposta::Si : MsgBox::Risposta::No);
+        if (salvaAllaSeconda) CommonDialog::AccodaPercorso(buono);
+        CommonDialog::AccodaAnnulla(); // the open dialog of "Apri"
+
+        Trova<QAction>(f_, comando)->trigger();
+
+        QStringList testi;
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati())
+            testi << m.testo.left(35);
+        QCOMPARE(testi,
+                 QStringList({"Vuoi salvare il sistema ?",
+                              "Si è verificato l'errore seguente: ", "Vuoi salvare il sistema ?"}));
+        QList<CommonDialog::Tipo> tipi;
+        for (const auto &m : CommonDialog::Mostrati())
+            tipi << m.tipo;
+        QList<CommonDialog::Tipo> attesi{CommonDialog::Tipo::Salva};
+        if (salvaAllaSeconda) attesi << CommonDialog::Tipo::Salva;
+        if (comando == "Apri") attesi << CommonDialog::Tipo::Apri;
+        QCOMPARE(tipi, attesi);
+        QCOMPARE(QFile::exists(buono), salvaAllaSeconda);
+        // Then the command went on.
+        QCOMPARE(Terminazioni(), comando == "Uscita" ? 1 : 0);
+        QCOMPARE(f_->RigheGriglia(), comando == "Nuovo" ? qint64(0) : qint64(5));
     }
 
     void salvataggioFallito() {

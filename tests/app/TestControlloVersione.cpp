@@ -442,6 +442,7 @@ class TestControlloVersione : public QObject {
     void rispostaSi() {
         QString errore;
         QVERIFY2(ArchivioDb::Apri(ArchivioDb::NomeFile(), &errore), qPrintable(errore));
+        Area().bSistemaSalvato = true; // nothing to save: no question
         Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
         Pubblica("ELF nuovo", "2.1.0");
         MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
@@ -452,6 +453,58 @@ class TestControlloVersione : public QObject {
         QCOMPARE(avviati_, QStringList({QDir(installati_).filePath("update")}));
         QCOMPARE(terminazioni_, 1);
         QVERIFY(!ArchivioDb::Aperto());
+    }
+
+    // Yes while the system is unsaved: the exit's save question comes first (again after a
+    // failed save), then the updater starts and the program ends. No, as at exit, gives the
+    // system up.
+    void rispostaSiConSistemaNonSalvato_data() {
+        QTest::addColumn<bool>("salva");
+        QTest::newRow("salvato dopo un errore") << true;
+        QTest::newRow("No") << false;
+    }
+    void rispostaSiConSistemaNonSalvato() {
+        QFETCH(bool, salva);
+        frmSplash::ImpostaDurataPerTest(0);
+        Form1 *f = Finestre::Prendi<Form1>();
+        f->Timer6()->stop();
+        MsgBox::AzzeraTest(); // what the start said
+        Area().bSistemaSalvato = false;
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        Pubblica("ELF nuovo", "2.1.0");
+        const QString sistema = cartella_->filePath("sistema.brn");
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si); // the new version
+        if (salva) {
+            MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+            CommonDialog::AccodaPercorso(cartella_->filePath("manca/sistema.brn"));
+            MsgBox::AccodaRisposta(MsgBox::Risposta::Ok); // the save's error
+            MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+            CommonDialog::AccodaPercorso(sistema);
+        } else {
+            MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        }
+        auto c = NuovoControllo();
+        c->genitore = f;
+        bool salvatoAllAvvio = false;
+        c->avvia = [&](const QString &p) {
+            avviati_ << p;
+            salvatoAllAvvio = QFile::exists(sistema) && Area().bSistemaSalvato;
+            return true;
+        };
+        Esegui(*c);
+
+        QStringList testi;
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati())
+            testi << m.testo.left(35);
+        QStringList attesi{"nuova versione disponibile di Brenn", "Vuoi salvare il sistema ?"};
+        if (salva)
+            attesi << "Si è verificato l'errore seguente: "
+                   << "Vuoi salvare il sistema ?";
+        QCOMPARE(testi, attesi);
+        QCOMPARE(salvatoAllAvvio, salva);
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Accettato);
+        QCOMPARE(avviati_.size(), 1);
+        QCOMPARE(terminazioni_, 1);
     }
 
     // The real download, against a loopback server: a whole release arrives and is offered; a

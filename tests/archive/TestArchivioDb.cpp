@@ -75,6 +75,24 @@ class TestArchivioDb : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 1);
     }
 
+    // A stored draw is on disk when the store returns: the archive's connection syncs every
+    // commit (synchronous FULL, 2), on a new archive and on one opened again.
+    void scrittureSulDisco() {
+        const auto pragma = [](const char *nome) {
+            QSqlQuery q(ArchivioDb::Database());
+            return q.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(nome))) && q.next()
+                       ? q.value(0).toString()
+                       : QStringLiteral("?");
+        };
+        for (int volta = 0; volta < 2; ++volta) {
+            QCOMPARE(pragma("synchronous"), QStringLiteral("2"));
+            QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
+            ArchivioDb::Chiudi();
+            QString errore;
+            QVERIFY2(ArchivioDb::Apri(Percorso(), &errore), qPrintable(errore));
+        }
+    }
+
     // A file that exists but is not an archive fails to open, and stays as it was.
     void fileDanneggiato_data() {
         QTest::addColumn<QByteArray>("contenuto");

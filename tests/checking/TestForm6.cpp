@@ -468,9 +468,65 @@ class TestForm6 : public QObject {
         QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
     }
 
-    // ESCI on the newest draw asks; a failing store is reported, nothing is stored and the
-    // window stays open: no record, a tally a check would push past its range, a tally
-    // holding a value out of range.
+    // One check is counted once: ESCI on the newest draw asks to store only when a check has
+    // ended since the window was loaded or its outcome last stored. The column 4 5 90 on
+    // Bari's 4 5 6 7 8 wins 2 estratti and 1 ambo.
+    void esitoMemorizzatoUnaVolta() {
+        Griglia({QStringLiteral(" 4  5 90")}, 3);
+        Gioca(0, {0, 1});
+        Area().curCostoColonna = Valuta::DaDecimillesimi(20'000);
+        const auto esci = [](Form6 *f) { Premi(f, "Label6", "Command2"); };
+        const auto cercaEdEsci = [](Form6 *f) {
+            Cerca(f);
+            Premi(f, "Label6", "Command2");
+        };
+        const QString domanda = QStringLiteral("Si vuole memorizzare l'esito del sistema?");
+
+        // Before any check: nothing is asked, nothing stored.
+        QVERIFY(Spoglio(esci));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        QVERIFY(Spoglio(cercaEdEsci));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, domanda);
+        const Vincite una = ArchivioDb::LeggiVincite();
+        QCOMPARE(una.estratti, 2);
+        QCOMPARE(una.ambi, 1);
+        QCOMPARE(una.sommaspesa, Valuta::DaDecimillesimi(20'000));
+        QVERIFY(una.sommavinta > Valuta{});
+
+        // Reopened with no new check: the same outcome is not offered again.
+        MsgBox::AzzeraTest();
+        QVERIFY(Spoglio(esci));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(ArchivioDb::LeggiVincite(), una);
+
+        // An outcome not stored (No) is still offered at the next ESCI.
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        QVERIFY(Spoglio(cercaEdEsci));
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        QVERIFY(Spoglio(esci));
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[1].testo, domanda);
+        QCOMPARE(ArchivioDb::LeggiVincite().estratti, 4);
+        QCOMPARE(ArchivioDb::LeggiVincite().sommaspesa, Valuta::DaDecimillesimi(40'000));
+
+        // A window loaded afresh has no check behind it, also on the newest draw.
+        ScaricaSpoglio();
+        MsgBox::AzzeraTest();
+        QVERIFY(Spoglio([](Form6 *f) {
+            Trova<QToolButton>(f, "Ultimo")->click();
+            Premi(f, "Label6", "Command2");
+        }));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QCOMPARE(ArchivioDb::LeggiVincite().estratti, 4);
+    }
+
+    // ESCI on the newest draw after a check asks; a failing store is reported, nothing is
+    // stored and the window stays open: no record, a tally a check would push past its range,
+    // a tally holding a value out of range.
     void esciConErrore_data() {
         QTest::addColumn<QString>("guasto"); // SQL spoiling the tally
         QTest::addColumn<QString>("motivo"); // the failure's description
@@ -505,6 +561,7 @@ class TestForm6 : public QObject {
         const QStringList prima = tabella();
         bool aperta = false;
         QVERIFY(Spoglio([&](Form6 *f) {
+            Cerca(f);
             Premi(f, "Label6", "Command2");
             aperta = f->isVisible();
         }));

@@ -128,13 +128,18 @@ void DimenticaNomeFileSistema() {
     if (Finestre::Caricata<Form1>()) CommonDialog1()->nomeFile.clear();
 }
 
+void OffriSalvataggio(QWidget *genitore) {
+    while (!Area().bSistemaSalvato &&
+           MsgBox::Mostra(QStringLiteral("Vuoi salvare il sistema ?"), QStringLiteral("ATTENZIONE"),
+                          MsgBox::Icona::Avviso, MsgBox::Pulsanti::SiNo,
+                          genitore) == MsgBox::Risposta::Si)
+        if (SalvaConNome() != EsitoSalvataggio::Fallito) return;
+}
+
 void Apri() {
     Form1 &f = *Finestre::Prendi<Form1>();
     AreaDiLavoro &a = Area();
-    if (!a.bSistemaSalvato &&
-        MsgBox::Mostra(QStringLiteral("Vuoi salvare il sistema ?"), QStringLiteral("ATTENZIONE"),
-                       MsgBox::Icona::Avviso, MsgBox::Pulsanti::SiNo, &f) == MsgBox::Risposta::Si)
-        SalvaConNome();
+    OffriSalvataggio(&f);
 
     CommonDialog *dialogo = CommonDialog1();
     const QString nomePrecedente = dialogo->nomeFile;
@@ -185,14 +190,16 @@ void Salva() {
     if (Scrivi(f, percorso)) SistemaSuFile(f, percorso);
 }
 
-void SalvaConNome() {
+EsitoSalvataggio SalvaConNome() {
     Form1 &f = *Finestre::Prendi<Form1>();
     CommonDialog *dialogo = CommonDialog1();
     const QString nomePrecedente = dialogo->nomeFile;
-    if (!dialogo->MostraSalva(&f)) return;
+    if (!dialogo->MostraSalva(&f)) return EsitoSalvataggio::Annullato;
     const QString percorso = dialogo->nomeFile;
     dialogo->nomeFile = nomePrecedente;
     f.repaint();
-    if (percorso.isEmpty()) return;
-    if (Scrivi(f, percorso)) SistemaSuFile(f, percorso);
+    if (percorso.isEmpty()) return EsitoSalvataggio::Annullato;
+    if (!Scrivi(f, percorso)) return EsitoSalvataggio::Fallito;
+    SistemaSuFile(f, percorso);
+    return EsitoSalvataggio::Salvato;
 }

@@ -3,6 +3,8 @@
 // file name of the system.
 #include <QString>
 
+class QWidget;
+
 // "Apri": offers to save an unsaved system, then reads a file and restores the system from
 // it. The file is read and checked whole before anything changes; a bad file changes nothing.
 void Apri();
@@ -11,7 +13,14 @@ void Apri();
 void Salva();
 // "Salva con nome": writes the system under a name the user chooses; a cancelled choice
 // saves nothing.
-void SalvaConNome();
+enum class EsitoSalvataggio { Salvato, Annullato, Fallito };
+EsitoSalvataggio SalvaConNome();
+
+// "Vuoi salvare il sistema ?", asked before the system in memory is given up (exit, "Nuovo",
+// "Apri", the updater) while it is unsaved; Yes saves it under a name. A save that fails asks
+// again, so the system is given up only after No, a cancelled file dialog or a save that
+// worked.
+void OffriSalvataggio(QWidget *genitore);
 
 // The file of the system in memory: the full path it was last opened from or saved to;
 // empty for none.

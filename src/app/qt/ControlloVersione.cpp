@@ -1,5 +1,6 @@
 #include "ControlloVersione.h"
 
+#include "ComandiSistema.h"
 #include "app/ControlloVersioneRegole.h"
 #include "archive/qt/ArchivioDb.h"
 #include "platform/CartellaProgramma.h"
@@ -190,8 +191,9 @@ void ControlloVersione::Offri() {
                        genitore) != MsgBox::Risposta::Si)
         return Termina(Esito::Rifiutato);
 
-    // The program ends whether the updater started or not; of the exit only the archive's
-    // closing runs (no save question).
+    // The program ends whether the updater started or not, after the exit's save question:
+    // an unsaved system would be lost. As at exit, No or a cancelled save dialog goes on.
+    OffriSalvataggio(genitore);
     Termina(Esito::Accettato);
     ChiudiArchivio();
     avvia(ProgrammaAggiornamento());

@@ -643,13 +643,8 @@ void Form1::Timer6_Timer() {
 void Form1::Esci() {
     if (inUscita_) return;
     inUscita_ = true;
-    if (!Area().bSistemaSalvato &&
-        MsgBox::Mostra(QStringLiteral("Vuoi salvare il sistema ?"), QStringLiteral("ATTENZIONE"),
-                       MsgBox::Icona::Avviso, MsgBox::Pulsanti::SiNo,
-                       this) == MsgBox::Risposta::Si) {
-        // Whatever the save does, a cancel included, the exit goes on.
-        SalvaConNome();
-    }
+    // There is no way to cancel the exit: No or a cancelled save dialog ends the program.
+    OffriSalvataggio(this);
     ChiudiArchivio();
     Timer6_->stop();
     Timer4_->stop();

@@ -5,7 +5,6 @@
 #include "checking/qt/FinestreSpoglio.h"
 #include "development/qt/Form12.h"
 #include "development/qt/Form2.h"
-#include "platform/MsgBox.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
@@ -14,10 +13,7 @@
 void Nuovo() {
     Form1 &f = *Finestre::Prendi<Form1>();
     AreaDiLavoro &a = Area();
-    if (!a.bSistemaSalvato &&
-        MsgBox::Mostra(QStringLiteral("Vuoi salvare il sistema ?"), QStringLiteral("ATTENZIONE"),
-                       MsgBox::Icona::Avviso, MsgBox::Pulsanti::SiNo, &f) == MsgBox::Risposta::Si)
-        SalvaConNome(); // a cancelled or failed save does not stop the reset
+    OffriSalvataggio(&f);
 
     // The windows holding per-system state: the percentages (their unload clears
     // bPercentualiCalcolate), the fixed numbers (nFisse 0) and the play settings, which

@@ -17,14 +17,25 @@ bool Scrivi(const QString &percorso, QString &errore,
     }
     QString erroreScrittura;
     const FileSistema::Esito esito = scrivi([&](const char *dati, std::int64_t quanti) {
-        if (file.write(dati, quanti) == quanti) return true;
-        erroreScrittura = file.errorString();
-        return false;
+        // A write cut short (the disk filling up) reports no reason: the rest is tried again,
+        // and that write fails with the system's reason.
+        while (quanti > 0) {
+            const qint64 scritti = file.write(dati, quanti);
+            if (scritti <= 0) {
+                erroreScrittura = file.errorString();
+                return false;
+            }
+            dati += scritti;
+            quanti -= scritti;
+        }
+        return true;
     });
     if (!esito) {
         file.cancelWriting();
-        errore = QString::fromStdString(esito.errore);
-        if (!erroreScrittura.isEmpty()) errore += QStringLiteral(": ") + erroreScrittura;
+        errore =
+            erroreScrittura.isEmpty()
+                ? QString::fromStdString(esito.errore)
+                : QStringLiteral("Errore di I/O sul file %1: %2").arg(percorso, erroreScrittura);
         return false;
     }
     QString erroreDisco;

@@ -347,9 +347,10 @@ bool Prepara(const QString &percorso, QString *errore) {
     // A file that is not an archive (damaged, or another program's database) is refused
     // here, before any statement that could change it.
     if (!VerificaSchema(db, percorso, errore)) return false;
-    // One commit per stored draw stays durable and fast in write-ahead mode.
+    // Every commit is synced (FULL): a draw or a tally reported as stored is on disk, and
+    // survives a power cut right after the message. NORMAL would sync only at checkpoints.
     if (!Esegui(db, QStringLiteral("PRAGMA journal_mode = WAL"), errore) ||
-        !Esegui(db, QStringLiteral("PRAGMA synchronous = NORMAL"), errore))
+        !Esegui(db, QStringLiteral("PRAGMA synchronous = FULL"), errore))
         return false;
     // The archive is opened for writing: a file SQLite could open only for reading, or
     // whose write lock another program holds, is reported now rather than at the first

@@ -299,6 +299,7 @@ void Form6::Timer1_Timer() {
         lblVincitaTotale_->setText(QStringLiteral(" 0"));
         punti_ = {};
         vincitaNetta_ = Valuta{};
+        esitoDaMemorizzare_ = false;
         lista_ = std::make_unique<ColonneVincenti>();
         spoglio_ = std::make_unique<SpoglioColonne>(*righe_, dati_, *lista_);
         // Later slices follow each other as soon as pending events have run.
@@ -335,6 +336,7 @@ void Form6::Timer1_Timer() {
                                    gioco.RuotaSelezionata() == TutteLeRuote);
     lblVincitaTotale_->setText(Q(TestoDueDecimali(vincitaNetta_.ComeDouble())));
     Finestre::Prendi<Form7>()->ImpostaLista(std::move(*lista_));
+    esitoDaMemorizzare_ = true;
     FineSpoglio();
 }
 
@@ -357,7 +359,7 @@ void Form6::VediColonneVincenti() {
 void Form6::Esci() {
     if (timer1_->isActive()) return;
     const RecordSet &rs = data1_->Recordset();
-    if (rs.Posizione() + 1 == rs.NumeroRecord() &&
+    if (esitoDaMemorizzare_ && rs.Posizione() + 1 == rs.NumeroRecord() &&
         MsgBox::Mostra(QStringLiteral("Si vuole memorizzare l'esito del sistema?"),
                        QStringLiteral("FINSETRA DI RICHIESTA"), MsgBox::Icona::Domanda,
                        MsgBox::Pulsanti::SiNo, this) == MsgBox::Risposta::Si) {
@@ -378,6 +380,7 @@ void Form6::Esci() {
                                    "l'esito non è stato memorizzato.")
                         .arg(MassimoVincite));
             ArchivioDb::AggiungiVincite(esito);
+            esitoDaMemorizzare_ = false;
         } catch (const ErroreDatabase &e) {
             MsgBox::MostraErrore(
                 e.Descrizione() + QStringLiteral("\r\nProvare a reinstallare il software."), this);

@@ -77,4 +77,7 @@ class Form6 : public QDialog {
     // The outcome of the last check, as ESCI stores it.
     PuntiSpoglio punti_{};
     Valuta vincitaNetta_;
+    // A check has ended since the window was loaded or its outcome last stored: only then
+    // does ESCI offer to store, so one check is never counted twice.
+    bool esitoDaMemorizzare_ = false;
 };
