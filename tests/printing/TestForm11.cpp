@@ -428,6 +428,31 @@ class TestForm11 : public QObject {
                                  .arg(valori[0], valori[1], valori[2], valori[3], punto));
     }
 
+    // The file keeps the layout the slips were printed with and the preview showed: the
+    // leading number of each box, so a pasted "5,5" is 5 there as on paper.
+    void salvatoComeStampato_data() {
+        QTest::addColumn<QString>("casella"); // the left margin's text
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("5,5") << "5,5" << QByteArray("5\r\n5\r\n7\r\n7\r\n");
+        QTest::newRow("5,5e300") << "5,5e300" << QByteArray("5\r\n5\r\n7\r\n7\r\n");
+        QTest::newRow("4.5 e lettere") << "4.5mm" << QByteArray("5\r\n4.5\r\n7\r\n7\r\n");
+    }
+    void salvatoComeStampato() {
+        QFETCH(QString, casella);
+        QFETCH(QByteArray, file);
+        PreparaSistema(1);
+        PreparaGioco(0, {4});
+        Form11 *f = Apri();
+        Incolla(f, "MSinistro", casella);
+        const float sinistro = f->Anteprima().Valori()[1];
+        QVERIFY(Stampa(f));
+        QCOMPARE(LeggiFile(), file);
+        // Opened again, the window shows and previews what was printed.
+        Finestre::Scarica<Form11>();
+        f = Apri();
+        QCOMPARE(f->Anteprima().Valori()[1], sinistro);
+    }
+
     // The preview marks: on the picture's boxes at the design layout, moved by the file's
     // layout at opening and by each change, back again when the change is undone.
     void anteprima() {
@@ -619,8 +644,8 @@ class TestForm11 : public QObject {
             QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
             QCOMPARE(m.pulsanti, MsgBox::Pulsanti::OkAnnulla);
         }
-        // A completed run saves the layout, commas read as points.
-        QCOMPARE(LeggiFile(), QByteArray("5.1\r\n5\r\n6.9\r\n7\r\n"));
+        // A completed run saves the layout it printed with: the pasted 5,1 printed as 5.
+        QCOMPARE(LeggiFile(), QByteArray("5\r\n5\r\n6.9\r\n7\r\n"));
     }
 
     // The real prompt between single slips: its OK prints the next slip and asks nothing else.

@@ -335,7 +335,7 @@ void Form11::Check1_Click() {
 }
 
 void Form11::PassoLayout(QLineEdit *casella, double di) {
-    const double v = ImpostazioniSchedina::ValoreDaSalvare(casella->text().toStdString()) + di;
+    const double v = ImpostazioniSchedina::ValorePerPasso(casella->text().toStdString()) + di;
     casella->setText(TestoNumero(v));
 }
 
@@ -346,11 +346,10 @@ void Form11::AggiornaAnteprima() {
     Image1_->update();
 }
 
-bool Form11::ScriviImpostazioni(QString &errore) const {
+bool Form11::ScriviImpostazioni(const double (&layout)[4], QString &errore) {
     QSaveFile file(FileImpostazioni());
-    const std::string contenuto = ImpostazioniSchedina::Scrivi(
-        {MSuperiore_->text().toStdString(), MSinistro_->text().toStdString(),
-         PVerticale_->text().toStdString(), POrizzontale_->text().toStdString()});
+    const std::string contenuto =
+        ImpostazioniSchedina::Scrivi({layout[0], layout[1], layout[2], layout[3]});
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(contenuto.data(), static_cast<qint64>(contenuto.size())) !=
             static_cast<qint64>(contenuto.size())) {
@@ -429,7 +428,7 @@ void Form11::StampaSchedine() {
         }
         stampante.FineDocumento();
         QString errore;
-        if (!ScriviImpostazioni(errore)) throw ErroreStampa{errore};
+        if (!ScriviImpostazioni(layout, errore)) throw ErroreStampa{errore};
     } catch (const ErroreStampa &e) {
         stampante.Interrompi();
         MsgBox::Mostra(QString::fromUtf8(TestiStampa::Annullata) + e.descrizione, QString(),
