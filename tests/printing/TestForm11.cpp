@@ -428,6 +428,70 @@ class TestForm11 : public QObject {
                                  .arg(valori[0], valori[1], valori[2], valori[3], punto));
     }
 
+    // Values a run cannot print with are refused before anything is printed or saved: the
+    // layout file stays as it was and the window stays open with the reason. A range that
+    // holds no column is refused whatever the layout, which then goes unchecked.
+    void valoriRifiutati_data() {
+        QTest::addColumn<QStringList>("layout"); // top, left, vertical, horizontal; "" kept
+        QTest::addColumn<QString>("da");         // the range; empty: TUTTE
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("motivo"); // after "La stampa è stata annullata ..."
+        // The file gives 6, 4.5, 7, 7.2; the header at (L + 5, T + 10) is the first place.
+        const QString fuori =
+            QStringLiteral("con margine superiore %1, margine sinistro %2, passo verticale %3 e "
+                           "passo orizzontale %4 un segno cadrebbe in %5, fuori dall'area "
+                           "stampabile di 210 x 297 millimetri.");
+        const QString vuoto = QStringLiteral("nessuna delle colonne in elenco, numerate da 1 a "
+                                             "40, è compresa nell'intervallo da %1 a %2.");
+        QTest::newRow("margine superiore -3000")
+            << QStringList{"-3000", "", "", ""} << ""
+            << "" << fuori.arg("-3000", "4.5", "7", "7.2", "x 9.5, y -2990");
+        QTest::newRow("margine sinistro 1e300") << QStringList{"", "1e300", "", ""} << ""
+                                                << ""
+                                                << "Overflow.";
+        // Bari's mark at L - 5 + 12.84 x PO, on the slips of the range only.
+        QTest::newRow("passo orizzontale 20, colonne 3..4")
+            << QStringList{"", "", "", "20"} << "3"
+            << "4" << fuori.arg("6", "4.5", "7", "20", "x 256.3, y 26");
+        QTest::newRow("intervallo vuoto, margini -3000 e 1e300")
+            << QStringList{"-3000", "1e300", "", ""} << "2.2"
+            << "2.5" << vuoto.arg("2.2", "2.5");
+        QTest::newRow("intervallo vuoto, allineamento buono")
+            << QStringList{"", "", "", ""} << "39.5"
+            << "39.9" << vuoto.arg("39.5", "39.9");
+    }
+    void valoriRifiutati() {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, da);
+        QFETCH(QString, a);
+        QFETCH(QString, motivo);
+        PreparaGioco(0, {4});
+        const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
+        ScriviFile(salvato);
+        Form11 *f = Apri();
+        const char *caselle[] = {"MSuperiore", "MSinistro", "PVerticale", "POrizzontale"};
+        for (int i = 0; i < 4; ++i)
+            if (!layout[i].isEmpty()) Incolla(f, caselle[i], layout[i]);
+        if (!da.isEmpty()) {
+            Clicca(f, QStringLiteral("Option1"));
+            Incolla(f, "SchedeA", a);
+            Incolla(f, "SchedeDA", da);
+            QCOMPARE(Testo(f, "SchedeDA"), da);
+            QCOMPARE(Testo(f, "SchedeA"), a);
+        }
+        Clicca(f, QStringLiteral("Check1")); // continuous: no prompts
+        QVERIFY(!Stampa(f));
+        QVERIFY(f->isVisible());
+        QVERIFY(Stampante::DocumentiPerTest().isEmpty());
+        QCOMPARE(LeggiFile(), salvato);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo, Annullata + motivo);
+        QCOMPARE(MsgBox::Mostrati().first().titolo, MsgBox::TitoloProgramma());
+        // The values are still there to be mended.
+        for (int i = 0; i < 4; ++i)
+            if (!layout[i].isEmpty()) QCOMPARE(Testo(f, caselle[i]), layout[i]);
+    }
+
     // The file keeps the layout the slips were printed with and the preview showed: the
     // leading number of each box, so a pasted "5,5" is 5 there as on paper.
     void salvatoComeStampato_data() {

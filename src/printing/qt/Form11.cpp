@@ -61,6 +61,15 @@ QString FuoriDallaPagina(const double (&layout)[4], const PuntoSchedina &punto,
              Breve(pagina.height()));
 }
 
+// Why a run is refused when its range holds no column (2.2 to 2.5): nothing would be printed,
+// and the layout would be saved without ever being checked against the page.
+QString NessunaColonna(double primo, double ultimo, std::int64_t righe) {
+    return QStringLiteral("nessuna delle colonne in elenco, numerate da 1 a %1, è compresa "
+                          "nell'intervallo da %2 a %3.")
+        .arg(righe)
+        .arg(TestoNumero(primo), TestoNumero(ultimo));
+}
+
 QLabel *Etichetta(QWidget *genitore, const QString &nome, const QString &testo, double punti) {
     auto *l = new QLabel(testo, genitore);
     l->setObjectName(nome);
@@ -404,6 +413,9 @@ void Form11::StampaSchedine() {
                 throw ErroreStampa{FuoriDallaPagina(layout, *fuori, *pagina)};
             if (!tutte && static_cast<double>(n) == a) break;
         }
+        if (!pagina)
+            throw ErroreStampa{
+                NessunaColonna(tutte ? 1 : da, tutte ? static_cast<double>(righe) : a, righe)};
         for (std::int64_t n = 1; n <= righe; ++n) {
             if (!prepara(n)) continue;
             stampante.ImpostaCarattere(QStringLiteral("Courier New"), 7, true);
