@@ -9,6 +9,7 @@
 #include "printing/qt/ImmagineSchedina.h"
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/LimiteDimensioneFile.h"
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 #include "workspace/qt/Area.h"
@@ -19,11 +20,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -38,6 +44,13 @@ void ScriviFile(const QByteArray &contenuto) {
     QFile f(Form11::FileImpostazioni());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(contenuto);
+}
+
+// The message of a completed print whose layout could not be saved, up to the reason.
+QString NonSalvato() {
+    return QStringLiteral("Le schedine sono state stampate, ma non è stato possibile salvare "
+                          "l'allineamento della schedina nel file %1: ")
+        .arg(Form11::FileImpostazioni());
 }
 
 QByteArray LeggiFile() {
@@ -517,6 +530,63 @@ class TestForm11 : public QObject {
         QCOMPARE(f->Anteprima().Valori()[1], sinistro);
     }
 
+    // A layout that cannot be saved (a full disk) after the slips are printed: the slips stay
+    // printed, the old file stays byte for byte, and the message says the layout was not
+    // saved, with the file and the reason; the window stays open with the values.
+    void discoPieno_data() {
+        QTest::addColumn<int>("limite"); // bytes a file may hold
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("nulla entra") << 0 << QString::fromLocal8Bit(std::strerror(EFBIG));
+        // A write that stops part-way leaves Qt without the system's reason ("Unknown
+        // error"), so only the message's start is checked there.
+        QTest::newRow("entrano 3 byte") << 3 << QString();
+    }
+    void discoPieno() {
+        QFETCH(int, limite);
+        QFETCH(QString, motivo);
+        PreparaSistema(1);
+        PreparaGioco(0, {4});
+        const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
+        ScriviFile(salvato);
+        Form11 *f = Apri();
+        Incolla(f, "MSuperiore", QStringLiteral("5.5"));
+        MsgBox::ImpostaModoTest(false);
+        std::optional<LimiteDimensioneFile> pieno;
+        QString messaggio;
+        // TUTTE with single slips asks after the last slip too, once its document is ended:
+        // the disk fills up there, before the layout is written.
+        PassiModali<QMessageBox> passi(
+            {[&](QMessageBox *box) {
+                 QCOMPARE(box->text(), QStringLiteral("Inserire una scheda nuova, e premere su "
+                                                      "ok quando pronti."));
+                 pieno.emplace(static_cast<rlim_t>(limite));
+                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+             },
+             [&](QMessageBox *box) {
+                 pieno.reset();
+                 messaggio = box->text();
+                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+             }});
+        const bool completata = Stampa(f);
+        pieno.reset();
+        MsgBox::ImpostaModoTest(true);
+        QVERIFY(passi.Completati());
+        QVERIFY(!completata);
+        QVERIFY(f->isVisible());
+        QCOMPARE(Testo(f, "MSuperiore"), QStringLiteral("5.5"));
+        QVERIFY2(messaggio.startsWith(NonSalvato()) && messaggio.size() > NonSalvato().size(),
+                 qPrintable(messaggio));
+        if (!motivo.isEmpty()) QCOMPARE(messaggio, NonSalvato() + motivo);
+        QCOMPARE(LeggiFile(), salvato);
+        // No half-written copy is left beside it.
+        QCOMPARE(QDir(QFileInfo(Form11::FileImpostazioni()).path())
+                     .entryList({QStringLiteral("cooxy*")}, QDir::Files),
+                 QStringList{QStringLiteral("cooxy.txt")});
+        const QStringList pdf = Stampante::DocumentiPerTest();
+        QCOMPARE(pdf.size(), 1);
+        QCOMPARE(Intestazioni(pdf[0]), QStringList{QStringLiteral("Scheda n.1 €. 1")});
+    }
+
     // The preview marks: on the picture's boxes at the design layout, moved by the file's
     // layout at opening and by each change, back again when the change is undone.
     void anteprima() {
@@ -796,8 +866,9 @@ class TestForm11 : public QObject {
                                     "file regolare")
                          .arg(Form11::FileImpostazioni()));
         const MsgBox::Mostrato m = MsgBox::Mostrati().last();
-        QVERIFY2(m.testo.startsWith(Annullata) && m.testo.size() > Annullata.size(),
-                 qPrintable(m.testo));
+        // The slips of a run whose layout cannot be saved are printed: no cancelled print.
+        const QString inizio = caso == "file" ? NonSalvato() : Annullata;
+        QVERIFY2(m.testo.startsWith(inizio) && m.testo.size() > inizio.size(), qPrintable(m.testo));
         QCOMPARE(m.titolo, MsgBox::TitoloProgramma());
         QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
         if (caso == "stampante") QCOMPARE(m.testo, Annullata + Stampante::TestoNessunaStampante());

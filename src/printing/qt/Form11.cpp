@@ -439,12 +439,20 @@ void Form11::StampaSchedine() {
             }
         }
         stampante.FineDocumento();
-        QString errore;
-        if (!ScriviImpostazioni(layout, errore)) throw ErroreStampa{errore};
     } catch (const ErroreStampa &e) {
         stampante.Interrompi();
         MsgBox::Mostra(QString::fromUtf8(TestiStampa::Annullata) + e.descrizione, QString(),
                        MsgBox::Icona::Nessuna, MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+    // The slips are out: a layout that cannot be saved does not undo them, so it is not told
+    // as a cancelled print. The window stays open with the values that were not saved.
+    QString errore;
+    if (!ScriviImpostazioni(layout, errore)) {
+        MsgBox::Mostra(QStringLiteral("Le schedine sono state stampate, ma non è stato possibile "
+                                      "salvare l'allineamento della schedina nel file %1: %2")
+                           .arg(FileImpostazioni(), errore),
+                       QString(), MsgBox::Icona::Nessuna, MsgBox::Pulsanti::Ok, this);
         return;
     }
     done(QDialog::Accepted);
