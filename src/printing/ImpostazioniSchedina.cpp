@@ -24,16 +24,16 @@ std::string TestoValore(double valore) {
     return TestoSemplice(valore);
 }
 
-double ValoreDaSalvare(std::string_view testoCasella) {
+double ValorePerPasso(std::string_view testoCasella) {
     std::string s(testoCasella);
     std::replace(s.begin(), s.end(), ',', '.');
     return NumeroIniziale(s);
 }
 
-std::string Scrivi(const std::array<std::string, 4> &caselle) {
+std::string Scrivi(const std::array<double, 4> &valori) {
     std::string s;
-    for (const std::string &c : caselle)
-        s += TestoValore(ValoreDaSalvare(c)) + "\r\n";
+    for (const double v : valori)
+        s += TestoValore(v) + "\r\n";
     return s;
 }
 } // namespace ImpostazioniSchedina

@@ -16,8 +16,11 @@ std::vector<std::string> Leggi(std::string_view contenuto);
 // A number as the layout boxes and the file show it: "." decimals, 15 significant digits,
 // no leading blank (5, 4.9, -0.1).
 std::string TestoValore(double valore);
-// The number a layout box holds for the file: every "," becomes "." first.
-double ValoreDaSalvare(std::string_view testoCasella);
-// The file's contents for the four box texts.
-std::string Scrivi(const std::array<std::string, 4> &caselle);
+// The number a layout spinner steps from: every "," becomes "." first, so a pasted "5,5"
+// steps to 5.6.
+double ValorePerPasso(std::string_view testoCasella);
+// The file's contents for the four layout values as the print run and the preview read them
+// from the boxes (leading-number rule: a pasted "5,5" is 5), so the file keeps what was
+// printed.
+std::string Scrivi(const std::array<double, 4> &valori);
 } // namespace ImpostazioniSchedina

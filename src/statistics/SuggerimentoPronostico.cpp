@@ -71,8 +71,8 @@ bool SceltaStatistica(const ParametriPronostico &p, const GrigliaNumeri &griglia
     return gruppo(quote->g1, 90, -1) && gruppo(quote->g2, 1, 1);
 }
 
-void SceltaCasuale(double c, GeneratoreCasuale &g, TabelloneProvvisorio &t) {
-    while (t.Conteggio() != c && t.Conteggio() < 90)
+void SceltaCasuale(int c, GeneratoreCasuale &g, TabelloneProvvisorio &t) {
+    while (t.Conteggio() < c && t.Conteggio() < 90)
         t.Scegli(NumeroCasuale(g.Prossimo()));
 }
 
@@ -84,7 +84,7 @@ void SceltaIntervallo(const ParametriPronostico &p, const std::array<int, 91> &f
     };
     for (int n = 1; n <= 45; ++n) {
         if (dentro(n)) t.Scegli(n);
-        if (t.Conteggio() == p.conteggio) return;
+        if (t.Conteggio() >= p.conteggio) return;
     }
     for (int n = 90; n >= 46; --n) {
         if (dentro(n)) t.Scegli(n);
@@ -93,6 +93,23 @@ void SceltaIntervallo(const ParametriPronostico &p, const std::array<int, 91> &f
 }
 
 } // namespace
+
+std::optional<int> LeggiConteggio(std::string_view testo) {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!testo.empty() && blank(testo.front()))
+        testo.remove_prefix(1);
+    while (!testo.empty() && blank(testo.back()))
+        testo.remove_suffix(1);
+    if (testo.empty()) return std::nullopt;
+    int c = 0;
+    for (const char ch : testo) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        c = c * 10 + (ch - '0');
+        if (c > ConteggioMassimo) return std::nullopt; // also keeps a long paste from overflowing
+    }
+    if (c < ConteggioMinimo) return std::nullopt;
+    return c;
+}
 
 std::optional<Quote> CalcolaQuote(double c, double p1, double p2) {
     const auto g1 = Quota16(std::floor(c / 100 * p1));
@@ -123,7 +140,7 @@ std::optional<std::vector<std::uint8_t>> SelezionaPronostico(const ParametriPron
                                                              const std::array<int, 91> &aFrequenze,
                                                              GeneratoreCasuale &generatore) {
     TabelloneProvvisorio t;
-    if (std::isnan(p.conteggio) || p.conteggio <= 0) return std::move(t).Numeri();
+    if (p.conteggio <= 0) return std::move(t).Numeri();
     switch (p.modo) {
     case ModoPronostico::Statistico:
         if (!SceltaStatistica(p, griglia, t)) return std::nullopt;

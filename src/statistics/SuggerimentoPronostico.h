@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 enum class ModoPronostico : std::uint8_t { Statistico, Casuale, Intervallo };
@@ -40,10 +41,18 @@ struct GrigliaNumeri {
 constexpr int PosizioneNazionale = 10;
 constexpr int PosizioneTutteLeRuote = 11;
 
+// The count c is a whole number within the count box's spin range.
+constexpr int ConteggioMinimo = 1;
+constexpr int ConteggioMassimo = 90;
+// The count typed in its box: digits only (blanks and tabs around them aside), from
+// ConteggioMinimo to ConteggioMassimo; empty for anything else (empty text, a sign, a point,
+// a comma, letters, 0 or beyond 90), which the window refuses before it changes anything.
+std::optional<int> LeggiConteggio(std::string_view testo);
+
 struct ParametriPronostico {
     ModoPronostico modo = ModoPronostico::Statistico;
     int ruota = 0;                               // wheel list position
-    double conteggio = 20;                       // c: how many numbers
+    int conteggio = 20;                          // c: how many numbers
     double percentuale1 = 50, percentuale2 = 50; // shares of the two groups
     double minimo = 0, massimo = 50;             // the interval's bounds
 };
@@ -70,7 +79,8 @@ int NumeroCasuale(float r);
 // Random: numbers drawn from `generatore` until c are chosen or all 90 are.
 // Interval: the numbers whose aFrequenze lies within [minimo, massimo], 1 up to 45 while fewer
 // than c are chosen, then 90 down to 46 until c are.
-// A count of 0 or less chooses nothing in every mode.
+// Every loop stops once at least c are chosen, so a count that cannot be met exactly still
+// ends; a count of 0 or less chooses nothing in every mode.
 std::optional<std::vector<std::uint8_t>> SelezionaPronostico(const ParametriPronostico &p,
                                                              const GrigliaNumeri &griglia,
                                                              const std::array<int, 91> &aFrequenze,

@@ -9,6 +9,7 @@
 #include "printing/qt/ImmagineSchedina.h"
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/LimiteDimensioneFile.h"
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
 #include "workspace/qt/Area.h"
@@ -19,11 +20,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -38,6 +44,13 @@ void ScriviFile(const QByteArray &contenuto) {
     QFile f(Form11::FileImpostazioni());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(contenuto);
+}
+
+// The message of a completed print whose layout could not be saved, up to the reason.
+QString NonSalvato() {
+    return QStringLiteral("Le schedine sono state stampate, ma non è stato possibile salvare "
+                          "l'allineamento della schedina nel file %1: ")
+        .arg(Form11::FileImpostazioni());
 }
 
 QByteArray LeggiFile() {
@@ -428,6 +441,152 @@ class TestForm11 : public QObject {
                                  .arg(valori[0], valori[1], valori[2], valori[3], punto));
     }
 
+    // Values a run cannot print with are refused before anything is printed or saved: the
+    // layout file stays as it was and the window stays open with the reason. A range that
+    // holds no column is refused whatever the layout, which then goes unchecked.
+    void valoriRifiutati_data() {
+        QTest::addColumn<QStringList>("layout"); // top, left, vertical, horizontal; "" kept
+        QTest::addColumn<QString>("da");         // the range; empty: TUTTE
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("motivo"); // after "La stampa è stata annullata ..."
+        // The file gives 6, 4.5, 7, 7.2; the header at (L + 5, T + 10) is the first place.
+        const QString fuori =
+            QStringLiteral("con margine superiore %1, margine sinistro %2, passo verticale %3 e "
+                           "passo orizzontale %4 un segno cadrebbe in %5, fuori dall'area "
+                           "stampabile di 210 x 297 millimetri.");
+        const QString vuoto = QStringLiteral("nessuna delle colonne in elenco, numerate da 1 a "
+                                             "40, è compresa nell'intervallo da %1 a %2.");
+        QTest::newRow("margine superiore -3000")
+            << QStringList{"-3000", "", "", ""} << ""
+            << "" << fuori.arg("-3000", "4.5", "7", "7.2", "x 9.5, y -2990");
+        QTest::newRow("margine sinistro 1e300") << QStringList{"", "1e300", "", ""} << ""
+                                                << ""
+                                                << "Overflow.";
+        // Bari's mark at L - 5 + 12.84 x PO, on the slips of the range only.
+        QTest::newRow("passo orizzontale 20, colonne 3..4")
+            << QStringList{"", "", "", "20"} << "3"
+            << "4" << fuori.arg("6", "4.5", "7", "20", "x 256.3, y 26");
+        QTest::newRow("intervallo vuoto, margini -3000 e 1e300")
+            << QStringList{"-3000", "1e300", "", ""} << "2.2"
+            << "2.5" << vuoto.arg("2.2", "2.5");
+        QTest::newRow("intervallo vuoto, allineamento buono")
+            << QStringList{"", "", "", ""} << "39.5"
+            << "39.9" << vuoto.arg("39.5", "39.9");
+    }
+    void valoriRifiutati() {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, da);
+        QFETCH(QString, a);
+        QFETCH(QString, motivo);
+        PreparaGioco(0, {4});
+        const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
+        ScriviFile(salvato);
+        Form11 *f = Apri();
+        const char *caselle[] = {"MSuperiore", "MSinistro", "PVerticale", "POrizzontale"};
+        for (int i = 0; i < 4; ++i)
+            if (!layout[i].isEmpty()) Incolla(f, caselle[i], layout[i]);
+        if (!da.isEmpty()) {
+            Clicca(f, QStringLiteral("Option1"));
+            Incolla(f, "SchedeA", a);
+            Incolla(f, "SchedeDA", da);
+            QCOMPARE(Testo(f, "SchedeDA"), da);
+            QCOMPARE(Testo(f, "SchedeA"), a);
+        }
+        Clicca(f, QStringLiteral("Check1")); // continuous: no prompts
+        QVERIFY(!Stampa(f));
+        QVERIFY(f->isVisible());
+        QVERIFY(Stampante::DocumentiPerTest().isEmpty());
+        QCOMPARE(LeggiFile(), salvato);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo, Annullata + motivo);
+        QCOMPARE(MsgBox::Mostrati().first().titolo, MsgBox::TitoloProgramma());
+        // The values are still there to be mended.
+        for (int i = 0; i < 4; ++i)
+            if (!layout[i].isEmpty()) QCOMPARE(Testo(f, caselle[i]), layout[i]);
+    }
+
+    // The file keeps the layout the slips were printed with and the preview showed: the
+    // leading number of each box, so a pasted "5,5" is 5 there as on paper.
+    void salvatoComeStampato_data() {
+        QTest::addColumn<QString>("casella"); // the left margin's text
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("5,5") << "5,5" << QByteArray("5\r\n5\r\n7\r\n7\r\n");
+        QTest::newRow("5,5e300") << "5,5e300" << QByteArray("5\r\n5\r\n7\r\n7\r\n");
+        QTest::newRow("4.5 e lettere") << "4.5mm" << QByteArray("5\r\n4.5\r\n7\r\n7\r\n");
+    }
+    void salvatoComeStampato() {
+        QFETCH(QString, casella);
+        QFETCH(QByteArray, file);
+        PreparaSistema(1);
+        PreparaGioco(0, {4});
+        Form11 *f = Apri();
+        Incolla(f, "MSinistro", casella);
+        const float sinistro = f->Anteprima().Valori()[1];
+        QVERIFY(Stampa(f));
+        QCOMPARE(LeggiFile(), file);
+        // Opened again, the window shows and previews what was printed.
+        Finestre::Scarica<Form11>();
+        f = Apri();
+        QCOMPARE(f->Anteprima().Valori()[1], sinistro);
+    }
+
+    // A layout that cannot be saved (a full disk) after the slips are printed: the slips stay
+    // printed, the old file stays byte for byte, and the message says the layout was not
+    // saved, with the file and the reason; the window stays open with the values.
+    void discoPieno_data() {
+        QTest::addColumn<int>("limite"); // bytes a file may hold
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("nulla entra") << 0 << QString::fromLocal8Bit(std::strerror(EFBIG));
+        // A write that stops part-way leaves Qt without the system's reason ("Unknown
+        // error"), so only the message's start is checked there.
+        QTest::newRow("entrano 3 byte") << 3 << QString();
+    }
+    void discoPieno() {
+        QFETCH(int, limite);
+        QFETCH(QString, motivo);
+        PreparaSistema(1);
+        PreparaGioco(0, {4});
+        const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
+        ScriviFile(salvato);
+        Form11 *f = Apri();
+        Incolla(f, "MSuperiore", QStringLiteral("5.5"));
+        MsgBox::ImpostaModoTest(false);
+        std::optional<LimiteDimensioneFile> pieno;
+        QString messaggio;
+        // TUTTE with single slips asks after the last slip too, once its document is ended:
+        // the disk fills up there, before the layout is written.
+        PassiModali<QMessageBox> passi(
+            {[&](QMessageBox *box) {
+                 QCOMPARE(box->text(), QStringLiteral("Inserire una scheda nuova, e premere su "
+                                                      "ok quando pronti."));
+                 pieno.emplace(static_cast<rlim_t>(limite));
+                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+             },
+             [&](QMessageBox *box) {
+                 pieno.reset();
+                 messaggio = box->text();
+                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+             }});
+        const bool completata = Stampa(f);
+        pieno.reset();
+        MsgBox::ImpostaModoTest(true);
+        QVERIFY(passi.Completati());
+        QVERIFY(!completata);
+        QVERIFY(f->isVisible());
+        QCOMPARE(Testo(f, "MSuperiore"), QStringLiteral("5.5"));
+        QVERIFY2(messaggio.startsWith(NonSalvato()) && messaggio.size() > NonSalvato().size(),
+                 qPrintable(messaggio));
+        if (!motivo.isEmpty()) QCOMPARE(messaggio, NonSalvato() + motivo);
+        QCOMPARE(LeggiFile(), salvato);
+        // No half-written copy is left beside it.
+        QCOMPARE(QDir(QFileInfo(Form11::FileImpostazioni()).path())
+                     .entryList({QStringLiteral("cooxy*")}, QDir::Files),
+                 QStringList{QStringLiteral("cooxy.txt")});
+        const QStringList pdf = Stampante::DocumentiPerTest();
+        QCOMPARE(pdf.size(), 1);
+        QCOMPARE(Intestazioni(pdf[0]), QStringList{QStringLiteral("Scheda n.1 €. 1")});
+    }
+
     // The preview marks: on the picture's boxes at the design layout, moved by the file's
     // layout at opening and by each change, back again when the change is undone.
     void anteprima() {
@@ -619,8 +778,8 @@ class TestForm11 : public QObject {
             QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
             QCOMPARE(m.pulsanti, MsgBox::Pulsanti::OkAnnulla);
         }
-        // A completed run saves the layout, commas read as points.
-        QCOMPARE(LeggiFile(), QByteArray("5.1\r\n5\r\n6.9\r\n7\r\n"));
+        // A completed run saves the layout it printed with: the pasted 5,1 printed as 5.
+        QCOMPARE(LeggiFile(), QByteArray("5\r\n5\r\n6.9\r\n7\r\n"));
     }
 
     // The real prompt between single slips: its OK prints the next slip and asks nothing else.
@@ -707,8 +866,9 @@ class TestForm11 : public QObject {
                                     "file regolare")
                          .arg(Form11::FileImpostazioni()));
         const MsgBox::Mostrato m = MsgBox::Mostrati().last();
-        QVERIFY2(m.testo.startsWith(Annullata) && m.testo.size() > Annullata.size(),
-                 qPrintable(m.testo));
+        // The slips of a run whose layout cannot be saved are printed: no cancelled print.
+        const QString inizio = caso == "file" ? NonSalvato() : Annullata;
+        QVERIFY2(m.testo.startsWith(inizio) && m.testo.size() > inizio.size(), qPrintable(m.testo));
         QCOMPARE(m.titolo, MsgBox::TitoloProgramma());
         QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
         if (caso == "stampante") QCOMPARE(m.testo, Annullata + Stampante::TestoNessunaStampante());

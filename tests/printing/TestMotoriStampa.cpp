@@ -399,10 +399,10 @@ class TestMotoriStampa : public QObject {
     }
 
     void scriviImpostazioni() {
-        QCOMPARE(QByteArray::fromStdString(ImpostazioniSchedina::Scrivi({"5.1", "5", "6.9", "7"})),
+        QCOMPARE(QByteArray::fromStdString(ImpostazioniSchedina::Scrivi({5.1, 5, 6.9, 7})),
                  QByteArray("5.1\r\n5\r\n6.9\r\n7\r\n"));
-        QCOMPARE(QByteArray::fromStdString(ImpostazioniSchedina::Scrivi({"5,5", "", "x", "-.5"})),
-                 QByteArray("5.5\r\n0\r\n0\r\n-0.5\r\n"));
+        QCOMPARE(QByteArray::fromStdString(ImpostazioniSchedina::Scrivi({-0.5, 0, 0.25, 123.25})),
+                 QByteArray("-0.5\r\n0\r\n0.25\r\n123.25\r\n"));
     }
 
     // Preview: the moves per group for a layout change, and back.

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <numeric>
+
 namespace {
 
 Form13 *Statistiche(bool frequenza) {
@@ -356,8 +358,9 @@ class TestForm14 : public QObject {
         Form1 *principale = Finestre::Prendi<Form1>();
         Form14 *f = Suggerimento();
         f->show();
-        Casella(f, "Text1")->setText("95");
-        Casella(f, "Text2")->setText("100");
+        // 90 numbers, 200 % of them from the bottom: past row 1 into the header row.
+        Casella(f, "Text1")->setText("90");
+        Casella(f, "Text2")->setText("200");
         Clicca(f, "Command1");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
@@ -374,6 +377,47 @@ class TestForm14 : public QObject {
         QVERIFY(Area().bSistemaSalvato);
     }
 
+    // A count the spin button cannot give is refused in every mode before anything changes:
+    // the old system, its board and its forecast stay, and the window stays open.
+    void conteggioRifiutato_data() {
+        QTest::addColumn<QString>("modo"); // "", "CASUALE" or "INTERVALLO"
+        QTest::addColumn<QString>("conteggio");
+        for (const char *modo : {"", "CASUALE", "INTERVALLO"})
+            for (const char *c : {".5", "2.5", "1.5", "", "0", "00", "91", "-1", "5a", "1,5"})
+                QTest::addRow("%s \"%s\"", *modo ? modo : "statistico", c)
+                    << QString::fromLatin1(modo) << QString::fromLatin1(c);
+    }
+    void conteggioRifiutato() {
+        QFETCH(QString, modo);
+        QFETCH(QString, conteggio);
+        SistemaPrecedente();
+        MsgBox::AzzeraTest();
+        Form1 *principale = Finestre::Prendi<Form1>();
+        Form14 *f = Suggerimento(modo == "INTERVALLO");
+        f->show();
+        if (modo == "CASUALE") Clicca(f, "Check1");
+        if (modo == "INTERVALLO") Clicca(f, "Check2");
+        QVERIFY(Spuntato(f, "Check1") == (modo == "CASUALE"));
+        QVERIFY(Spuntato(f, "Check2") == (modo == "INTERVALLO"));
+        Casella(f, "Text1")->setText(conteggio);
+        Clicca(f, "Command1");
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QString("\"Numeri da pronosticare\" deve essere un numero intero da 1 a 90: il "
+                         "pronostico non è stato impostato."));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("ATTENZIONE"));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Avviso);
+        QVERIFY(f->isVisible());
+        QCOMPARE(Casella(f, "Text1")->text(), conteggio);
+        QCOMPARE(NumeriScelti(), (std::vector<int>{1, 2, 3}));
+        QCOMPARE(Pronostico(), (std::vector<int>{1, 2, 3}));
+        QCOMPARE(principale->Label2(), 3);
+        QCOMPARE(Area().nCondizionate, std::int64_t(5));
+        QCOMPARE(Area().nRidotte, std::int64_t(3));
+        QVERIFY(Area().bSistemaSalvato);
+        QCOMPARE(principale->Pannello(2), QString("RIDOTTE: 3"));
+    }
+
     void modi_data() {
         QTest::addColumn<bool>("frequenza");
         QTest::addColumn<int>("ruota");
@@ -386,8 +430,22 @@ class TestForm14 : public QObject {
                                                << "-|-|2|-" << std::vector<int>{1, 2, 6, 7};
         QTest::newRow("interval, minimum above maximum") << true << 0 << "INTERVALLO"
                                                          << "-|-|3|2" << std::vector<int>{};
-        QTest::newRow("count 0") << false << 0 << ""
-                                 << "0|-|-|-" << std::vector<int>{};
+        // The count's limits, 1 and 90, in each mode. Statistical, 1 at 50 %: group 1 takes
+        // the remainder, Bari's bottom number; the interval takes the lowest numbers first.
+        std::vector<int> tutti(90);
+        std::iota(tutti.begin(), tutti.end(), 1);
+        QTest::newRow("statistical, count 1") << false << 0 << ""
+                                              << "1|-|-|-" << std::vector<int>{24};
+        QTest::newRow("statistical, count 90") << false << 0 << ""
+                                               << "90|-|-|-" << tutti;
+        QTest::newRow("random, count 1") << false << 0 << "CASUALE"
+                                         << "1|-|-|-" << std::vector<int>{38};
+        QTest::newRow("random, count 90") << false << 0 << "CASUALE"
+                                          << "90|-|-|-" << tutti;
+        QTest::newRow("interval, count 1") << true << 0 << "INTERVALLO"
+                                           << "1|-|-|-" << std::vector<int>{1};
+        QTest::newRow("interval, count 90") << true << 0 << "INTERVALLO"
+                                            << "90|-|-|-" << tutti;
         QTest::newRow("all wheels, bottoms") << false << 11 << ""
                                              << "3|100|-|-" << std::vector<int>{24, 89, 90};
     }

@@ -48,7 +48,7 @@ std::optional<Numeri> Seleziona(const ParametriPronostico &p, const GrigliaNumer
     return SelezionaPronostico(p, g, frequenze, generatore);
 }
 
-ParametriPronostico Statistico(int ruota, double c, double p1, double p2) {
+ParametriPronostico Statistico(int ruota, int c, double p1, double p2) {
     ParametriPronostico p;
     p.ruota = ruota;
     p.conteggio = c;
@@ -62,6 +62,26 @@ ParametriPronostico Statistico(int ruota, double c, double p1, double p2) {
 class TestSuggerimentoPronostico : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The count box's text: a whole number from 1 to 90 and nothing else.
+    void leggiConteggio_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("conteggio"); // 0: refused
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("90") << "90" << 90;
+        QTest::newRow("leading zero") << "07" << 7;
+        QTest::newRow("blanks and tab around") << " \t20 " << 20;
+        for (const char *t : {"", " ", "0", "00", "91", "99", "100", ".5", "2.5", "1.5", "2.",
+                              "1,5", "-1", "+5", "5a", "1e1", "2 0", "99999999999999999999"})
+            QTest::newRow(t) << QString::fromLatin1(t) << 0;
+        QTest::newRow("full-width 5") << QString::fromUtf8("\uFF15") << 0;
+    }
+    void leggiConteggio() {
+        QFETCH(QString, testo);
+        QFETCH(int, conteggio);
+        const std::optional<int> letto = LeggiConteggio(testo.toStdString());
+        QCOMPARE(letto.value_or(0), conteggio);
+    }
+
     void quote_data() {
         QTest::addColumn<double>("c");
         QTest::addColumn<double>("p1");
@@ -91,28 +111,27 @@ class TestSuggerimentoPronostico : public QObject {
 
     void statistico_data() {
         QTest::addColumn<int>("ruota");
-        QTest::addColumn<double>("c");
+        QTest::addColumn<int>("c");
         QTest::addColumn<double>("p1");
         QTest::addColumn<double>("p2");
         QTest::addColumn<Numeri>("attesi");
         QTest::newRow("20 at 50/50: rows 90..81 and 1..10")
-            << 0 << 20.0 << 50.0 << 50.0 << Da(90, 81) + Da(1, 10);
+            << 0 << 20 << 50.0 << 50.0 << Da(90, 81) + Da(1, 10);
         QTest::newRow("58 at 50/50: 30 from the bottom, 28 from the top")
-            << 3 << 58.0 << 50.0 << 50.0 << Da(3, 1) + Da(90, 64) + Da(4, 31);
-        QTest::newRow("29 at 0/100") << 0 << 29.0 << 0.0 << 100.0 << Da(90, 90) + Da(1, 28);
-        QTest::newRow("count 0 chooses nothing") << 0 << 0.0 << 50.0 << 50.0 << Numeri{};
+            << 3 << 58 << 50.0 << 50.0 << Da(3, 1) + Da(90, 64) + Da(4, 31);
+        QTest::newRow("29 at 0/100") << 0 << 29 << 0.0 << 100.0 << Da(90, 90) + Da(1, 28);
+        QTest::newRow("count 0 chooses nothing") << 0 << 0 << 50.0 << 50.0 << Numeri{};
         QTest::newRow("rows met twice stay chosen once")
-            << 0 << 95.0 << 50.0 << 50.0 << Da(90, 43) + Da(1, 42);
+            << 0 << 95 << 50.0 << 50.0 << Da(90, 43) + Da(1, 42);
         QTest::newRow("all wheels: Bari..Firenze bottoms")
-            << 11 << 3.0 << 100.0 << 0.0 << Lista({90, 1, 2});
+            << 11 << 3 << 100.0 << 0.0 << Lista({90, 1, 2});
         QTest::newRow("all wheels: tops, wrapping past Venezia")
-            << 11 << 12.0 << 0.0 << 100.0 << Da(1, 12);
-        QTest::newRow("all wheels: both groups")
-            << 11 << 4.0 << 50.0 << 50.0 << Lista({90, 1, 2, 3});
+            << 11 << 12 << 0.0 << 100.0 << Da(1, 12);
+        QTest::newRow("all wheels: both groups") << 11 << 4 << 50.0 << 50.0 << Lista({90, 1, 2, 3});
     }
     void statistico() {
         QFETCH(int, ruota);
-        QFETCH(double, c);
+        QFETCH(int, c);
         QFETCH(double, p1);
         QFETCH(double, p2);
         QFETCH(Numeri, attesi);
@@ -130,20 +149,20 @@ class TestSuggerimentoPronostico : public QObject {
 
     void statisticoInErrore_data() {
         QTest::addColumn<int>("ruota");
-        QTest::addColumn<double>("c");
+        QTest::addColumn<int>("c");
         QTest::addColumn<double>("p1");
         QTest::addColumn<double>("p2");
         QTest::addColumn<bool>("grigliaVuota");
         QTest::newRow("95 from the bottom reaches the header row")
-            << 0 << 95.0 << 100.0 << 0.0 << false;
-        QTest::newRow("95 from the top passes row 90") << 2 << 95.0 << 0.0 << 100.0 << false;
-        QTest::newRow("all wheels, more than 90") << 11 << 95.0 << 50.0 << 50.0 << false;
-        QTest::newRow("unreadable grid") << 4 << 20.0 << 50.0 << 50.0 << true;
-        QTest::newRow("unreadable grid, all wheels") << 11 << 1.0 << 100.0 << 0.0 << true;
+            << 0 << 95 << 100.0 << 0.0 << false;
+        QTest::newRow("95 from the top passes row 90") << 2 << 95 << 0.0 << 100.0 << false;
+        QTest::newRow("all wheels, more than 90") << 11 << 95 << 50.0 << 50.0 << false;
+        QTest::newRow("unreadable grid") << 4 << 20 << 50.0 << 50.0 << true;
+        QTest::newRow("unreadable grid, all wheels") << 11 << 1 << 100.0 << 0.0 << true;
     }
     void statisticoInErrore() {
         QFETCH(int, ruota);
-        QFETCH(double, c);
+        QFETCH(int, c);
         QFETCH(double, p1);
         QFETCH(double, p2);
         QFETCH(bool, grigliaVuota);
@@ -178,26 +197,26 @@ class TestSuggerimentoPronostico : public QObject {
     // value 4123659995 for seed 5489).
     void casuale_data() {
         QTest::addColumn<std::uint32_t>("seme");
-        QTest::addColumn<double>("c");
+        QTest::addColumn<int>("c");
         QTest::addColumn<Numeri>("attesi");
-        QTest::newRow("seed 1") << std::uint32_t(1) << 6.0 << Lista({38, 90, 65, 84, 1, 12});
+        QTest::newRow("seed 1") << std::uint32_t(1) << 6 << Lista({38, 90, 65, 84, 1, 12});
         QTest::newRow("another seed")
-            << std::uint32_t(20261214) << 10.0 << Lista({20, 26, 2, 71, 9, 74, 41, 38, 69, 21});
-        QTest::newRow("count 0") << std::uint32_t(1) << 0.0 << Numeri{};
-        QTest::newRow("negative count") << std::uint32_t(1) << -3.0 << Numeri{};
+            << std::uint32_t(20261214) << 10 << Lista({20, 26, 2, 71, 9, 74, 41, 38, 69, 21});
+        QTest::newRow("count 0") << std::uint32_t(1) << 0 << Numeri{};
+        QTest::newRow("negative count") << std::uint32_t(1) << -3 << Numeri{};
     }
     void casuale() {
         QFETCH(std::uint32_t, seme);
-        QFETCH(double, c);
+        QFETCH(int, c);
         QFETCH(Numeri, attesi);
         ParametriPronostico p;
         p.modo = ModoPronostico::Casuale;
         p.conteggio = c;
         QCOMPARE(Seleziona(p, GrigliaNumeri{}, {}, seme), attesi);
     }
-    // 90, and counts that cannot be met, end with every number chosen.
+    // 90, and a count beyond the numbers there are, end with every number chosen.
     void casualeTuttiINumeri() {
-        for (double c : {90.0, 95.0, 0.5}) {
+        for (int c : {90, 95}) {
             ParametriPronostico p;
             p.modo = ModoPronostico::Casuale;
             p.conteggio = c;
@@ -208,23 +227,25 @@ class TestSuggerimentoPronostico : public QObject {
     }
 
     void intervallo_data() {
-        QTest::addColumn<double>("c");
+        QTest::addColumn<int>("c");
         QTest::addColumn<double>("minimo");
         QTest::addColumn<double>("massimo");
         QTest::addColumn<QString>("frequenze");
         QTest::addColumn<Numeri>("attesi");
         // f(n) = n unless given.
-        QTest::newRow("3 of all: 1, 2, 3, 90 not examined") << 3.0 << 0.0 << 90.0 << "" << Da(1, 3);
+        QTest::newRow("3 of all: 1, 2, 3, 90 not examined") << 3 << 0.0 << 90.0 << "" << Da(1, 3);
         QTest::newRow("90 of all: up to 45, then down from 90")
-            << 90.0 << 0.0 << 90.0 << "" << Da(1, 45) + Da(90, 46);
-        QTest::newRow("bounds inclusive") << 90.0 << 44.0 << 47.0 << "" << Lista({44, 45, 47, 46});
+            << 90 << 0.0 << 90.0 << "" << Da(1, 45) + Da(90, 46);
+        QTest::newRow("bounds inclusive") << 90 << 44.0 << 47.0 << "" << Lista({44, 45, 47, 46});
         QTest::newRow("descending pass fills")
-            << 3.0 << 10.0 << 10.0 << "50 60 70" << Lista({10, 70, 60});
-        QTest::newRow("minimum above maximum") << 90.0 << 50.0 << 40.0 << "" << Numeri{};
-        QTest::newRow("count 0") << 0.0 << 0.0 << 90.0 << "" << Numeri{};
+            << 3 << 10.0 << 10.0 << "50 60 70" << Lista({10, 70, 60});
+        QTest::newRow("minimum above maximum") << 90 << 50.0 << 40.0 << "" << Numeri{};
+        QTest::newRow("count 0") << 0 << 0.0 << 90.0 << "" << Numeri{};
+        QTest::newRow("more than the interval holds: both passes run out")
+            << 95 << 0.0 << 90.0 << "" << Da(1, 45) + Da(90, 46);
     }
     void intervallo() {
-        QFETCH(double, c);
+        QFETCH(int, c);
         QFETCH(double, minimo);
         QFETCH(double, massimo);
         QFETCH(QString, frequenze);

@@ -61,6 +61,15 @@ QString FuoriDallaPagina(const double (&layout)[4], const PuntoSchedina &punto,
              Breve(pagina.height()));
 }
 
+// Why a run is refused when its range holds no column (2.2 to 2.5): nothing would be printed,
+// and the layout would be saved without ever being checked against the page.
+QString NessunaColonna(double primo, double ultimo, std::int64_t righe) {
+    return QStringLiteral("nessuna delle colonne in elenco, numerate da 1 a %1, è compresa "
+                          "nell'intervallo da %2 a %3.")
+        .arg(righe)
+        .arg(TestoNumero(primo), TestoNumero(ultimo));
+}
+
 QLabel *Etichetta(QWidget *genitore, const QString &nome, const QString &testo, double punti) {
     auto *l = new QLabel(testo, genitore);
     l->setObjectName(nome);
@@ -335,7 +344,7 @@ void Form11::Check1_Click() {
 }
 
 void Form11::PassoLayout(QLineEdit *casella, double di) {
-    const double v = ImpostazioniSchedina::ValoreDaSalvare(casella->text().toStdString()) + di;
+    const double v = ImpostazioniSchedina::ValorePerPasso(casella->text().toStdString()) + di;
     casella->setText(TestoNumero(v));
 }
 
@@ -346,11 +355,10 @@ void Form11::AggiornaAnteprima() {
     Image1_->update();
 }
 
-bool Form11::ScriviImpostazioni(QString &errore) const {
+bool Form11::ScriviImpostazioni(const double (&layout)[4], QString &errore) {
     QSaveFile file(FileImpostazioni());
-    const std::string contenuto = ImpostazioniSchedina::Scrivi(
-        {MSuperiore_->text().toStdString(), MSinistro_->text().toStdString(),
-         PVerticale_->text().toStdString(), POrizzontale_->text().toStdString()});
+    const std::string contenuto =
+        ImpostazioniSchedina::Scrivi({layout[0], layout[1], layout[2], layout[3]});
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(contenuto.data(), static_cast<qint64>(contenuto.size())) !=
             static_cast<qint64>(contenuto.size())) {
@@ -405,6 +413,9 @@ void Form11::StampaSchedine() {
                 throw ErroreStampa{FuoriDallaPagina(layout, *fuori, *pagina)};
             if (!tutte && static_cast<double>(n) == a) break;
         }
+        if (!pagina)
+            throw ErroreStampa{
+                NessunaColonna(tutte ? 1 : da, tutte ? static_cast<double>(righe) : a, righe)};
         for (std::int64_t n = 1; n <= righe; ++n) {
             if (!prepara(n)) continue;
             stampante.ImpostaCarattere(QStringLiteral("Courier New"), 7, true);
@@ -428,12 +439,20 @@ void Form11::StampaSchedine() {
             }
         }
         stampante.FineDocumento();
-        QString errore;
-        if (!ScriviImpostazioni(errore)) throw ErroreStampa{errore};
     } catch (const ErroreStampa &e) {
         stampante.Interrompi();
         MsgBox::Mostra(QString::fromUtf8(TestiStampa::Annullata) + e.descrizione, QString(),
                        MsgBox::Icona::Nessuna, MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+    // The slips are out: a layout that cannot be saved does not undo them, so it is not told
+    // as a cancelled print. The window stays open with the values that were not saved.
+    QString errore;
+    if (!ScriviImpostazioni(layout, errore)) {
+        MsgBox::Mostra(QStringLiteral("Le schedine sono state stampate, ma non è stato possibile "
+                                      "salvare l'allineamento della schedina nel file %1: %2")
+                           .arg(FileImpostazioni(), errore),
+                       QString(), MsgBox::Icona::Nessuna, MsgBox::Pulsanti::Ok, this);
         return;
     }
     done(QDialog::Accepted);

@@ -42,8 +42,9 @@ class Form11 : public QDialog {
     void PassoLayout(QLineEdit *casella, double di);
     void Check1_Click();
     void AbilitaIntervallo(bool abilitato);
-    // Writes cooxy.txt from the layout boxes; false with the reason on failure.
-    bool ScriviImpostazioni(QString &errore) const;
+    // Writes cooxy.txt with the layout values a run printed with (top, left, vertical,
+    // horizontal); false with the reason on failure, the old file left as it was.
+    static bool ScriviImpostazioni(const double (&layout)[4], QString &errore);
 
     QLineEdit *MSuperiore_;
     QLineEdit *MSinistro_;

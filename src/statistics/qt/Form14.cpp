@@ -248,8 +248,8 @@ void Form14::Spin(int quale, bool su) {
     Scrivi(c, Testo(v));
     switch (quale) {
     case 1:
-        if (!su && v < 1) Scrivi(c, QStringLiteral("1"));
-        if (su && v > 90) Scrivi(c, QStringLiteral("90"));
+        if (!su && v < ConteggioMinimo) Scrivi(c, QString::number(ConteggioMinimo));
+        if (su && v > ConteggioMassimo) Scrivi(c, QString::number(ConteggioMassimo));
         break;
     case 2:
     case 3:
@@ -267,9 +267,24 @@ void Form14::Spin(int quale, bool su) {
 }
 
 void Form14::Command1_Click() {
+    // A count the spin button could not give (a fraction, empty, 0, beyond 90) is refused
+    // before the system is touched: read as a number it would mark far too many numbers, or
+    // none.
+    const std::optional<int> conteggio = LeggiConteggio(Text1_->text().toStdString());
+    if (!conteggio) {
+        MsgBox::Mostra(QStringLiteral("\"Numeri da pronosticare\" deve essere un numero intero da "
+                                      "%1 a %2: il pronostico non è stato impostato.")
+                           .arg(ConteggioMinimo)
+                           .arg(ConteggioMassimo),
+                       QStringLiteral("ATTENZIONE"), MsgBox::Icona::Avviso, MsgBox::Pulsanti::Ok,
+                       this);
+        Text1_->setFocus();
+        Text1_->selectAll();
+        return;
+    }
     ParametriPronostico p;
     p.ruota = Combo1_->currentIndex();
-    p.conteggio = Valore(Text1_);
+    p.conteggio = *conteggio;
     p.percentuale1 = Valore(Text2_);
     p.percentuale2 = Valore(Text3_);
     p.minimo = Valore(text4_);
