@@ -11,7 +11,10 @@ bool Concludi(QSaveFile &file, QString &errore) {
         file.cancelWriting();
         return false;
     };
-    if (file.error() != QFileDevice::NoError || !file.flush()) return annulla(file.errorString());
+    if (file.error() != QFileDevice::NoError) return annulla(file.errorString());
+    // A flush cut short keeps the rest of the buffer but gives no reason ("Unknown error"):
+    // a second flush writes on, or fails with the system's reason.
+    if (!file.flush() && !file.flush()) return annulla(file.errorString());
     const int fd = file.handle();
     if (fd < 0) return annulla(file.errorString());
     // Some file systems only report a full disk or a device error when the data is synced.

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 class TestFileSalvato : public QObject {
     Q_OBJECT
@@ -48,7 +50,8 @@ class TestFileSalvato : public QObject {
             concluso = FileSalvato::Concludi(file, errore);
         }
         QVERIFY(!concluso);
-        QVERIFY(!errore.isEmpty());
+        // The system's reason, not Qt's "Unknown error" of a write cut short.
+        QCOMPARE(errore, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QFile f(percorso);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), vecchio);
