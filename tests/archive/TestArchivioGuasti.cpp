@@ -370,6 +370,7 @@ class TestArchivioGuasti : public QObject {
         } else {
             QVERIFY(QFile::remove(Archivio()));
         }
+        Archivio3()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("22/08/26"));
         Memorizza();
         QCOMPARE(Testi(),
                  QStringList(Errore + QStringLiteral("Il file %1 è stato cancellato o sostituito "

@@ -168,11 +168,16 @@ class TestForm3 : public QObject {
         QCOMPARE(ultima->data, 2026y / 8 / 21);
         QCOMPARE(int(ultima->Numero(1, 1)), 90);
         QCOMPARE(int(ultima->Numero(11, 5)), 36);
-        // MEMORIZZA on a shown draw stores a copy of it as a new draw.
+        // MEMORIZZA on a shown draw would store it again, with the date of a stored draw.
         MsgBox::AzzeraTest();
         Clicca(Finestra(), "Command4");
-        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 5);
-        QCOMPARE(Posizione(), QStringLiteral("N°  5 su  5"));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Nell'archivio è già presente un'estrazione del 21/08/2026: "
+                                "l'estrazione non è stata memorizzata."));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("ATTENZIONE"));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 4);
+        QCOMPARE(Posizione(), QStringLiteral("N°  4 su  4"));
     }
 
     void memorizzaRifiutata_data() {

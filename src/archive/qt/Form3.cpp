@@ -224,6 +224,7 @@ void Form3::Memorizza() {
         pannello_->ScriviRecord(rs);
         rs.ImpostaCampo(QStringLiteral("data"),
                         PannelloEstrazione::DataDaMemorizzare(label23_->Testo()));
+        if (PannelloEstrazione::RifiutaEstrazione(rs, &ArchivioDb::EsisteData, this)) return;
         rs.Memorizza();
     } catch (const ErroreDatabase &e) {
         MsgBox::MostraErrore(e.Descrizione(), this);
