@@ -241,6 +241,9 @@ void Form3::Memorizza() {
 }
 
 void Form3::Cancella() {
+    // Yes deletes the navigator's draw: the window shows it before asking, whatever the
+    // boxes held (a new entry, or one a refused MEMORIZZA left there).
+    MostraEstrazioneCorrente();
     if (MsgBox::Mostra(QStringLiteral("Eliminare l'estrazione corrente?"),
                        QStringLiteral("ATTENZIONE"), MsgBox::Icona::Domanda, MsgBox::Pulsanti::SiNo,
                        this) == MsgBox::Risposta::Si) {
@@ -253,6 +256,17 @@ void Form3::Cancella() {
         }
     }
     ScaricaRitardiAmbi();
+}
+
+void Form3::MostraEstrazioneCorrente() {
+    insertNew_ = false;
+    RecordSet &rs = data1_->Recordset();
+    rs.AnnullaAggiunta();
+    if (!rs.HaRecordCorrente()) {
+        pannello_->Svuota();
+        label23_->ImpostaTesto(QString());
+    }
+    Data1_RecordCambiato();
 }
 
 void Form3::VaiAlNumero() {
