@@ -248,11 +248,16 @@ void Form3::Cancella() {
                        QStringLiteral("ATTENZIONE"), MsgBox::Icona::Domanda, MsgBox::Pulsanti::SiNo,
                        this) == MsgBox::Risposta::Si) {
         RecordSet &rs = data1_->Recordset();
-        try {
-            rs.Elimina();
-            rs.SpostaPrecedente();
-        } catch (const ErroreDatabase &) {
-            // Nothing deleted, nothing moved.
+        // With no draw current (an empty archive, the first draw just deleted) there is
+        // nothing to delete.
+        if (rs.HaRecordCorrente()) {
+            try {
+                rs.Elimina();
+                rs.SpostaPrecedente();
+            } catch (const ErroreDatabase &e) {
+                // Nothing deleted, nothing moved.
+                MsgBox::MostraErrore(e.Descrizione(), this);
+            }
         }
     }
     ScaricaRitardiAmbi();
