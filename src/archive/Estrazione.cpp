@@ -25,6 +25,21 @@ std::string ErroreEstrazione(const Estrazione &e) {
     return {};
 }
 
+std::string NumeroRipetuto(const Estrazione &e, int ruota) {
+    std::uint64_t visti[2] = {0, 0};
+    for (int p = 1; p <= 5; ++p) {
+        const std::uint8_t n = e.Numero(ruota, p);
+        if (n == 0) continue;
+        std::uint64_t &parola = visti[n / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+        if (parola & bit)
+            return "il numero " + std::to_string(n) + " è ripetuto su " +
+                   std::string(NomiRuote[static_cast<std::size_t>(ruota)]);
+        parola |= bit;
+    }
+    return {};
+}
+
 std::string DataIso(std::chrono::year_month_day d) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()),

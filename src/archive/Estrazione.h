@@ -40,6 +40,11 @@ struct Estrazione {
 // value.
 std::string ErroreEstrazione(const Estrazione &e);
 
+// The first number of wheel `ruota` (1 = Bari .. 11 = Nazionale) that repeats one before it,
+// as "il numero 5 è ripetuto su Bari"; empty when the five differ. A draw holds five different
+// numbers per wheel. Numbers without value are not compared.
+std::string NumeroRipetuto(const Estrazione &e, int ruota);
+
 // "2026-08-21" and back; false for a text that is not a valid ISO date.
 std::string DataIso(std::chrono::year_month_day d);
 bool LeggiDataIso(std::string_view testo, std::chrono::year_month_day &d);

@@ -57,7 +57,6 @@ std::string LeggiRiga(std::string_view riga, const Estrazione *precedente, Estra
     const bool nazionale = !(e.data < PrimaDataNazionale);
     for (int w = 1; w <= NumeroRuote; ++w) {
         const std::string_view ruota = NomiRuote[static_cast<std::size_t>(w)];
-        std::uint64_t visti[2] = {0, 0};
         for (int p = 1; p <= 5; ++p) {
             const std::string_view t =
                 campi[static_cast<std::size_t>(CasellaEstrazione(w - 1, p) + 1)];
@@ -71,13 +70,9 @@ std::string LeggiRiga(std::string_view riga, const Estrazione *precedente, Estra
             if (!LeggiNumero(t, n))
                 return Unisci({"il campo ", ruota, std::to_string(p), " (\"", t.substr(0, 20),
                                "\") non è un numero da 1 a 90"});
-            std::uint64_t &parola = visti[n / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (n % 64);
-            if (parola & bit)
-                return Unisci({"il numero ", std::to_string(n), " è ripetuto su ", ruota});
-            parola |= bit;
             e.ImpostaNumero(w, p, n);
         }
+        if (std::string ripetuto = NumeroRipetuto(e, w); !ripetuto.empty()) return ripetuto;
     }
     return {};
 }

@@ -7,8 +7,8 @@
 namespace MsgBox {
 namespace {
 bool modoTest = false;
-QQueue<Risposta> &Risposte() {
-    static QQueue<Risposta> q;
+QQueue<std::function<Risposta()>> &Risposte() {
+    static QQueue<std::function<Risposta()>> q;
     return q;
 }
 
@@ -38,7 +38,7 @@ Risposta Mostra(const QString &testo, const QString &titolo, Icona icona, Pulsan
     const QString titoloVero = titolo.isEmpty() ? TitoloProgramma() : titolo;
     if (modoTest) {
         Mostrati().append({testo, titoloVero, icona, pulsanti});
-        if (!Risposte().isEmpty()) return Risposte().dequeue();
+        if (!Risposte().isEmpty()) return Risposte().dequeue()();
         return (pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ||
                 pulsanti == Pulsanti::SiNoPredefinitoNo)
                    ? Risposta::Si
@@ -94,7 +94,10 @@ bool ModoTest() {
     return modoTest;
 }
 void AccodaRisposta(Risposta r) {
-    Risposte().enqueue(r);
+    Risposte().enqueue([r] { return r; });
+}
+void AccodaRisposta(std::function<Risposta()> passo) {
+    Risposte().enqueue(std::move(passo));
 }
 QList<Mostrato> &Mostrati() {
     static QList<Mostrato> l;

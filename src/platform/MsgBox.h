@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace MsgBox {
@@ -32,6 +34,9 @@ void ImpostaModoTest(bool attivo);
 bool ModoTest();
 // The next answers, in order; without one a box answers OK, or Yes for a question.
 void AccodaRisposta(Risposta r);
+// An answer given by a step that runs when the box is shown, so that a test can look at the
+// window as the user sees it behind the box.
+void AccodaRisposta(std::function<Risposta()> passo);
 QList<Mostrato> &Mostrati();
 void AzzeraTest();
 } // namespace MsgBox

@@ -1,7 +1,9 @@
 #include "PannelloEstrazione.h"
 
+#include "archive/EstrazioneDigitata.h"
 #include "common/Ruote.h"
 #include "platform/FontVb.h"
+#include "platform/MsgBox.h"
 #include "platform/RecordSet.h"
 #include "platform/TestoData.h"
 
@@ -16,6 +18,12 @@ QString TestoCampo(const RecordSet &rs, const QString &campo) {
     const QVariant v = rs.Campo(campo);
     if (v.isNull()) throw ErroreDatabase(QStringLiteral("Uso non valido di Null."));
     return QString::number(v.toLongLong());
+}
+
+std::chrono::year_month_day Giorno(const QDate &d) {
+    return std::chrono::year_month_day{std::chrono::year(d.year()),
+                                       std::chrono::month(static_cast<unsigned>(d.month())),
+                                       std::chrono::day(static_cast<unsigned>(d.day()))};
 }
 } // namespace
 
@@ -97,4 +105,24 @@ QDate PannelloEstrazione::DataDaMemorizzare(const QString &testo) {
                 ? QStringLiteral("Il campo data è vuoto.")
                 : QStringLiteral("Il valore \"%1\" del campo data non è una data.").arg(testo));
     return data;
+}
+
+bool PannelloEstrazione::RifiutaEstrazione(
+    RecordSet &rs, const std::function<bool(std::chrono::year_month_day)> &esisteData,
+    QWidget *finestra) {
+    Estrazione e;
+    for (int i = 0; i < Caselle; ++i) {
+        // The store has converted each box and kept it in 1..90; anything else is not compared.
+        const qint64 n = rs.Campo(NomeCampo(i)).toLongLong();
+        e.numeri[static_cast<std::size_t>(i)] =
+            n >= 1 && n <= 90 ? static_cast<std::uint8_t>(n) : 0;
+    }
+    e.data = Giorno(rs.Campo(QStringLiteral("data")).toDate());
+    const std::string rifiuto =
+        RifiutoEstrazioneDigitata(e, Giorno(QDate::currentDate()), esisteData);
+    if (rifiuto.empty()) return false;
+    rs.AnnullaAggiunta();
+    MsgBox::Mostra(QString::fromStdString(rifiuto), QStringLiteral("ATTENZIONE"),
+                   MsgBox::Icona::Avviso, MsgBox::Pulsanti::Ok, finestra);
+    return true;
 }

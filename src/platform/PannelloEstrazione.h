@@ -5,6 +5,8 @@
 #include <QGroupBox>
 
 #include <array>
+#include <chrono>
+#include <functional>
 
 class QDate;
 class QLabel;
@@ -34,6 +36,13 @@ class PannelloEstrazione : public QGroupBox {
     // The date of a draw to store, read from the text its window shows (day first); throws
     // ErroreDatabase when it is empty or not a date.
     static QDate DataDaMemorizzare(const QString &testo);
+    // The rules every typed draw meets (RifiutoEstrazioneDigitata), applied to the draw being
+    // appended on rs once its boxes and its date have been assigned. When they refuse it: shows
+    // why, abandons the append and returns true. `esisteData` tells whether a date is stored.
+    static bool
+    RifiutaEstrazione(RecordSet &rs,
+                      const std::function<bool(std::chrono::year_month_day)> &esisteData,
+                      QWidget *finestra);
 
   private:
     std::array<QLineEdit *, Caselle> caselle_{};

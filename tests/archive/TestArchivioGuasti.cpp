@@ -346,6 +346,37 @@ class TestArchivioGuasti : public QObject {
         QCOMPARE(ArchivioDb::UltimaEstrazione()->data, 2026y / 8 / 21);
     }
 
+    // Deleting the shown draw while another program holds the archive: the reason in
+    // Italian, the draw and the window as they were; once it clears, the delete goes ahead.
+    void cancellaConArchivioInUso() {
+        CreaArchivio(Archivio(), 2);
+        Avvia();
+        Archivio3()->show();
+        QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
+        const QString casella = Trova<QLineEdit>(Archivio3(), "Text1_0")->text();
+        {
+            AltroProgramma altro(Archivio());
+            QVERIFY(altro.Esegui(QStringLiteral("BEGIN IMMEDIATE")));
+            MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+            Clicca(Archivio3(), "Command5"); // CANCELLA
+        }
+        QCOMPARE(Testi(), QStringList({QStringLiteral("Eliminare l'estrazione corrente?"),
+                                       Errore + QStringLiteral("Il file %1 è in uso da parte di "
+                                                               "un altro programma.\n\nDettaglio: "
+                                                               "database is locked")
+                                                    .arg(Archivio())}));
+        QCOMPARE(MsgBox::Mostrati()[1].titolo, QStringLiteral("Brennar"));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+        QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
+        QCOMPARE(Trova<QLineEdit>(Archivio3(), "Text1_0")->text(), casella);
+
+        MsgBox::AzzeraTest();
+        Clicca(Archivio3(), "Command5");
+        QCOMPARE(Testi(), QStringList(QStringLiteral("Eliminare l'estrazione corrente?")));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 1);
+        QCOMPARE(Posizione(), QStringLiteral("N°  1 su  1"));
+    }
+
     // The archive file deleted, or replaced by another archive, while the program runs: a
     // store is refused rather than written where nobody will find it. The next start
     // creates the archive again, or opens the new one as it is.
@@ -370,6 +401,7 @@ class TestArchivioGuasti : public QObject {
         } else {
             QVERIFY(QFile::remove(Archivio()));
         }
+        Archivio3()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("22/08/26"));
         Memorizza();
         QCOMPARE(Testi(),
                  QStringList(Errore + QStringLiteral("Il file %1 è stato cancellato o sostituito "

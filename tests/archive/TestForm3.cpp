@@ -168,11 +168,16 @@ class TestForm3 : public QObject {
         QCOMPARE(ultima->data, 2026y / 8 / 21);
         QCOMPARE(int(ultima->Numero(1, 1)), 90);
         QCOMPARE(int(ultima->Numero(11, 5)), 36);
-        // MEMORIZZA on a shown draw stores a copy of it as a new draw.
+        // MEMORIZZA on a shown draw would store it again, with the date of a stored draw.
         MsgBox::AzzeraTest();
         Clicca(Finestra(), "Command4");
-        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 5);
-        QCOMPARE(Posizione(), QStringLiteral("N°  5 su  5"));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("Nell'archivio è già presente un'estrazione del 21/08/2026: "
+                                "l'estrazione non è stata memorizzata."));
+        QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("ATTENZIONE"));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 4);
+        QCOMPARE(Posizione(), QStringLiteral("N°  4 su  4"));
     }
 
     void memorizzaRifiutata_data() {
@@ -252,6 +257,48 @@ class TestForm3 : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
         QVERIFY(MostraEstrazione(2));
         QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
+    }
+
+    // Whatever the boxes hold, CANCELLA first shows the draw that Yes deletes: the
+    // navigator's, with its date and position; the typed entry is given up.
+    void cancellaMostraLEstrazione_data() {
+        QTest::addColumn<QString>("prima");
+        QTest::newRow("dopo NUOVA") << "nuova";
+        QTest::newRow("dopo MEMORIZZA con una casella vuota") << "casella vuota";
+        QTest::newRow("dopo MEMORIZZA di una data già presente") << "data presente";
+    }
+    void cancellaMostraLEstrazione() {
+        QFETCH(QString, prima);
+        Finestra()->show();
+        Clicca(Finestra(), "Precedente");
+        QVERIFY(MostraEstrazione(2));
+        Clicca(Finestra(), "Command3"); // NUOVA
+        for (int i = 0; i < 55; ++i)
+            Scrivi(i, QString::number(i + 1));
+        if (prima != QLatin1String("nuova")) {
+            if (prima == QLatin1String("casella vuota")) Scrivi(7, QString());
+            Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("03/01/2026"));
+            Clicca(Finestra(), "Command4"); // MEMORIZZA, refused
+            QCOMPARE(MsgBox::Mostrati().size(), 1);
+            QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+            QVERIFY(Finestra()->InsertNew());
+        }
+        bool mostrata = false;
+        MsgBox::AccodaRisposta([&] {
+            mostrata = MostraEstrazione(2) && Posizione() == QStringLiteral("N°  2 su  3");
+            return MsgBox::Risposta::Si;
+        });
+        Clicca(Finestra(), "Command5"); // CANCELLA
+        QVERIFY(mostrata);
+        QCOMPARE(MsgBox::Mostrati().last().testo,
+                 QStringLiteral("Eliminare l'estrazione corrente?"));
+        // The draw shown is the one deleted; the window moves to the one before.
+        const std::vector<Estrazione> restanti = ArchivioDb::Estrazioni();
+        QCOMPARE(restanti.size(), std::size_t(2));
+        QCOMPARE(restanti[0].data, 2026y / 1 / 1);
+        QCOMPARE(restanti[1].data, 2026y / 1 / 3);
+        QVERIFY(MostraEstrazione(1));
+        QCOMPARE(Posizione(), QStringLiteral("N°  1 su  2"));
     }
 
     // Deleting the first draw leaves no draw current; the boxes keep what they showed, but

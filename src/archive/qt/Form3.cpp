@@ -224,6 +224,7 @@ void Form3::Memorizza() {
         pannello_->ScriviRecord(rs);
         rs.ImpostaCampo(QStringLiteral("data"),
                         PannelloEstrazione::DataDaMemorizzare(label23_->Testo()));
+        if (PannelloEstrazione::RifiutaEstrazione(rs, &ArchivioDb::EsisteData, this)) return;
         rs.Memorizza();
     } catch (const ErroreDatabase &e) {
         MsgBox::MostraErrore(e.Descrizione(), this);
@@ -240,18 +241,37 @@ void Form3::Memorizza() {
 }
 
 void Form3::Cancella() {
+    // Yes deletes the navigator's draw: the window shows it before asking, whatever the
+    // boxes held (a new entry, or one a refused MEMORIZZA left there).
+    MostraEstrazioneCorrente();
     if (MsgBox::Mostra(QStringLiteral("Eliminare l'estrazione corrente?"),
                        QStringLiteral("ATTENZIONE"), MsgBox::Icona::Domanda, MsgBox::Pulsanti::SiNo,
                        this) == MsgBox::Risposta::Si) {
         RecordSet &rs = data1_->Recordset();
-        try {
-            rs.Elimina();
-            rs.SpostaPrecedente();
-        } catch (const ErroreDatabase &) {
-            // Nothing deleted, nothing moved.
+        // With no draw current (an empty archive, the first draw just deleted) there is
+        // nothing to delete.
+        if (rs.HaRecordCorrente()) {
+            try {
+                rs.Elimina();
+                rs.SpostaPrecedente();
+            } catch (const ErroreDatabase &e) {
+                // Nothing deleted, nothing moved.
+                MsgBox::MostraErrore(e.Descrizione(), this);
+            }
         }
     }
     ScaricaRitardiAmbi();
+}
+
+void Form3::MostraEstrazioneCorrente() {
+    insertNew_ = false;
+    RecordSet &rs = data1_->Recordset();
+    rs.AnnullaAggiunta();
+    if (!rs.HaRecordCorrente()) {
+        pannello_->Svuota();
+        label23_->ImpostaTesto(QString());
+    }
+    Data1_RecordCambiato();
 }
 
 void Form3::VaiAlNumero() {

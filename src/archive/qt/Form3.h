@@ -41,6 +41,8 @@ class Form3 : public QDialog {
     void Nuova();
     void Memorizza();
     void Cancella();
+    // Gives up a typed entry and shows the navigator's current draw (empty boxes when none).
+    void MostraEstrazioneCorrente();
     void VaiAlNumero();
     void Esci();
     // Shows a statistics window modally; closing it activates this window again.

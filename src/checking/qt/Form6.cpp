@@ -234,24 +234,12 @@ void Form6::Memorizza() {
     try {
         if (!rs.Aperto())
             throw ErroreDatabase(QStringLiteral("L'archivio delle estrazioni non è aperto."));
-        // The draw takes the date the panel shows; a second draw of one date would count
-        // twice in every statistic and mislead the web update, so it is refused.
-        const QString testoData = label23_->text();
-        const QDate data = PannelloEstrazione::DataDaMemorizzare(testoData);
-        const std::chrono::year_month_day giorno{
-            std::chrono::year(data.year()), std::chrono::month(static_cast<unsigned>(data.month())),
-            std::chrono::day(static_cast<unsigned>(data.day()))};
-        if (ArchivioDb::EsisteData(giorno)) {
-            MsgBox::Mostra(QStringLiteral("Nell'archivio è già presente un'estrazione del %1: "
-                                          "l'estrazione non è stata memorizzata.")
-                               .arg(testoData),
-                           QStringLiteral("ATTENZIONE"), MsgBox::Icona::Avviso,
-                           MsgBox::Pulsanti::Ok, this);
-            return;
-        }
         rs.NuovoRecord();
         pannello_->ScriviRecord(rs);
-        rs.ImpostaCampo(QStringLiteral("data"), data);
+        // The draw takes the date the panel shows.
+        rs.ImpostaCampo(QStringLiteral("data"),
+                        PannelloEstrazione::DataDaMemorizzare(label23_->text()));
+        if (PannelloEstrazione::RifiutaEstrazione(rs, &ArchivioDb::EsisteData, this)) return;
         rs.Memorizza();
     } catch (const ErroreDatabase &e) {
         MsgBox::MostraErrore(e.Descrizione(), this);
