@@ -37,6 +37,7 @@
 #include <memory>
 #include <mutex>
 #include <netdb.h>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -630,6 +631,18 @@ class TestControlloVersione : public QObject {
         QVERIFY2(orologio.elapsed() < 3000, qPrintable(QString::number(orologio.elapsed())));
         QCOMPARE(c.UltimoEsito(), ControlloVersione::Esito::Interrotto);
         QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
+
+    // An exception on the check's thread (no memory for a large release) ends the check like
+    // any other failure, silently, and the program goes on.
+    void eccezioneNelFilo() {
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        auto c = NuovoControllo();
+        c->scarica = [](const QString &, const QString &) -> bool { throw std::bad_alloc(); };
+        Esegui(*c);
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Errore);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(FileProgramma().isEmpty());
     }
 
     // The main window's Timer6 runs the program's own check; on Yes the updater starts, the
