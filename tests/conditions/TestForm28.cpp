@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // What a click on the number board leaves behind: the forecast rebuilt, then the presets.
@@ -389,6 +390,8 @@ class TestForm28 : public QObject {
         Area().nEstrazioneDa = Area().nEstrazioneA = -1;
         CondizioniAccettate prima;
         std::array<bool, NumeroSchede> statoPrima{};
+        QString modaleAlPrimoEvento;
+        QObject contesto; // ends a timer still pending when the test does
         PassiModali<QWidget> passi({
             [&](QWidget *w) {
                 auto *f = qobject_cast<Form28 *>(w);
@@ -405,9 +408,17 @@ class TestForm28 : public QObject {
                 QVERIFY(chiesto.predefinito.isEmpty());
                 InputBox::AccodaRisposta(QStringLiteral("100"));
                 f->CliccaSuggerisci();
+                // Nothing runs between this window and the analysis (the version check's
+                // question would close the archive there): what is pending waits for the
+                // analysis window.
+                QTimer::singleShot(0, &contesto, [&] {
+                    QWidget *m = QApplication::activeModalWidget();
+                    modaleAlPrimoEvento = m ? m->objectName() : QStringLiteral("nessuna");
+                });
             },
             // The analysis window; "Chiudi finestra" unloads it and nothing else.
             [&](QWidget *w) {
+                QCOMPARE(modaleAlPrimoEvento, QStringLiteral("Form29"));
                 QCOMPARE(w->objectName(), QStringLiteral("Form29"));
                 QCOMPARE(Area().nEstrazioneDa, 801);
                 QVERIFY(!Finestra()->isVisible());
