@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QStackedWidget>
@@ -328,7 +329,8 @@ class TestForm28 : public QObject {
     void resetta() {
         Area().nNumeriColonna = 2;
         ClicSulTabellone({3, 10, 11, 20, 40, 55});
-        Form28 *primo = Finestra();
+        // The window reloaded is another object; its address may be the old one's.
+        const QPointer<Form28> primo(Finestra());
         PassiModali<Form28> passi({
             [&](Form28 *f) {
                 CliccaConMouse(f, "chkAttivo_5");
@@ -361,7 +363,8 @@ class TestForm28 : public QObject {
         });
         Form28::Mostra();
         QCOMPARE(passi.Eseguiti(), 2);
-        QVERIFY(Finestra() != primo);
+        QVERIFY(primo.isNull());
+        QVERIFY(Finestre::Caricata<Form28>());
     }
 
     // "Suggerisci" sets the range of the archive analysis, then the window is reloaded hidden
