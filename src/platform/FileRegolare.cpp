@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +18,9 @@ QString TroppoGrande(const QString &percorso, qint64 massimo) {
 }
 
 // Opens without blocking (a pipe with no writer would wait otherwise) and checks the kind and
-// size of what was opened, so nothing can be swapped in between. -1 when it is not to be read.
-int Apri(const QString &percorso, qint64 massimo, Lettura &l) {
+// size of what was opened, so nothing can be swapped in between; `dimensione` is the size
+// measured. -1 when it is not to be read.
+int Apri(const QString &percorso, qint64 massimo, Lettura &l, qint64 &dimensione) {
     const QByteArray nome = QFile::encodeName(percorso);
     const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -35,6 +37,7 @@ int Apri(const QString &percorso, qint64 massimo, Lettura &l) {
         l.esito = Lettura::Esito::TroppoGrande;
         l.errore = TroppoGrande(percorso, massimo);
     } else {
+        dimensione = s.st_size;
         return fd;
     }
     ::close(fd);
@@ -44,13 +47,20 @@ int Apri(const QString &percorso, qint64 massimo, Lettura &l) {
 
 Lettura Leggi(const QString &percorso, qint64 massimo) {
     Lettura l;
-    const int fd = Apri(percorso, massimo, l);
+    qint64 dimensione = 0;
+    const int fd = Apri(percorso, massimo, l, dimensione);
     if (fd < 0) return l;
-    // Read one byte past the limit: a file that grew since it was measured is refused too.
-    l.dati.resize(massimo + 1);
+    // The buffer follows what the file holds, not the cap (a release's cap is 256 MiB). One
+    // byte past the size measured tells a file that grew since; it may still grow up to one
+    // byte past the cap, which refuses it.
+    l.dati.resize(dimensione + 1);
     qint64 letti = 0;
     bool errore = false;
-    while (letti < l.dati.size()) {
+    for (;;) {
+        if (letti == l.dati.size()) {
+            if (letti > massimo) break;
+            l.dati.resize(std::min(massimo + 1, 2 * letti));
+        }
         const ssize_t n =
             ::read(fd, l.dati.data() + letti, static_cast<size_t>(l.dati.size() - letti));
         if (n < 0 && errno == EINTR) continue;
@@ -76,7 +86,8 @@ Lettura Leggi(const QString &percorso, qint64 massimo) {
 
 bool Consentito(const QString &percorso, qint64 massimo, QString &errore) {
     Lettura l;
-    const int fd = Apri(percorso, massimo, l);
+    qint64 dimensione = 0;
+    const int fd = Apri(percorso, massimo, l, dimensione);
     if (fd >= 0) {
         ::close(fd);
         return true;

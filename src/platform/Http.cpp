@@ -172,6 +172,10 @@ Risposta Richiedi(const std::string &url, const Opzioni &opzioni) {
                          opzioni.consentiHttpLoopback ? "http,https" : "https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // A name lookup runs on a thread of libcurl's, and ending a request would wait for it:
+        // for as long as the name server takes (tens of seconds when it does not answer). The
+        // thread is left to end by itself, so a cancel or a time-out ends the request at once.
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                          std::min(opzioni.timeoutConnessioneMs, rimasti));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, rimasti);

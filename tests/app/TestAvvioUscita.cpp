@@ -2,12 +2,14 @@
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
 #include "support/PassiModali.h"
+#include "support/ProgrammaReale.h"
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
 #include "app/qt/frmAbout.h"
 #include "app/qt/frmSplash.h"
 #include "archive/qt/ArchivioDb.h"
+#include "platform/ApriDocumento.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
@@ -15,22 +17,54 @@
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/GuardiaMotore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include <csignal>
+#include <sys/wait.h>
+
 namespace {
 void MuoviMouse(QWidget *w, QPoint punto) {
     QMouseEvent e(QEvent::MouseMove, punto, w->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// A stand-in for xdg-open in `cartella`: it writes its process id into `aperta`, then runs
+// `poi` (what it does while the viewer it ran is open).
+bool ScriviApritore(const QString &cartella, const QString &aperta, const QString &poi) {
+    QFile script(cartella + QStringLiteral("/xdg-open"));
+    if (!script.open(QIODevice::WriteOnly)) return false;
+    script.write(QStringLiteral("#!/bin/sh\necho $$ > '%1.tmp' && mv '%1.tmp' '%1'\n%2\n")
+                     .arg(aperta, poi)
+                     .toUtf8());
+    script.close();
+    return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+pid_t IdScritto(const QString &aperta) {
+    QFile f(aperta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+}
+
+// The state letter of a process ('Z' for one that ended and was not waited for), or 0 when
+// there is no such process.
+char StatoProcesso(pid_t pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray riga = f.readAll();
+    const qsizetype fine = riga.lastIndexOf(')');
+    return fine >= 0 && fine + 2 < riga.size() ? riga[fine + 2] : 0;
 }
 } // namespace
 
@@ -154,6 +188,74 @@ class TestAvvioUscita : public QObject {
         f->close();
         QCOMPARE(Terminazioni(), 3);
         QVERIFY(!ArchivioDb::Aperto());
+    }
+
+    // The program itself, quit while its guide is open where xdg-open waits for the viewer it
+    // ran (a plain window manager): it ends normally with status 0 and no message, and the
+    // viewer stays open.
+    void guidaApertaAllUscita() {
+        QTemporaryDir casa;
+        QVERIFY(casa.isValid());
+        const QString bin = casa.filePath(QStringLiteral("bin"));
+        const QString aperta = casa.filePath(QStringLiteral("aperta"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(ScriviApritore(bin, aperta, QStringLiteral("exec sleep 120")));
+        ProgrammaReale programma(casa.path());
+        programma.Imposta(QStringLiteral("PATH"),
+                          bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        programma.Imposta(QStringLiteral("BRENNAR_PILOTA_APERTA"), aperta);
+        programma.Avvia(QStringLiteral("guida"));
+        QVERIFY2(programma.Attendi(), qPrintable(programma.Errori()));
+        const pid_t visualizzatore = IdScritto(aperta);
+        const auto chiudi = qScopeGuard([visualizzatore] {
+            if (visualizzatore > 0) ::kill(visualizzatore, SIGKILL);
+        });
+        QVERIFY2(programma.UscitoNormalmente() && programma.Codice() == 0,
+                 qPrintable(programma.Errori()));
+        QCOMPARE(programma.Messaggi(), QStringList());
+        QVERIFY(visualizzatore > 0);
+        const char stato = StatoProcesso(visualizzatore);
+        QVERIFY2(stato != 0 && stato != 'Z', qPrintable(QString(QChar(stato))));
+    }
+
+    // Once the exit has begun nothing more is said of the guide: its opener failing then
+    // (no viewer for PDF files) shows no message.
+    void guidaMutaDopoLUscita() {
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        const QString aperta = cartella.filePath(QStringLiteral("aperta"));
+        const QString fine = cartella.filePath(QStringLiteral("fine"));
+        QVERIFY(ScriviApritore(
+            cartella.path(), aperta,
+            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.05; done\nexit 3").arg(fine)));
+        QFile guida(cartella.filePath(QStringLiteral("guida.pdf")));
+        QVERIFY(guida.open(QIODevice::WriteOnly));
+        guida.close();
+        const QByteArray vecchioPath = qgetenv("PATH");
+        const auto ripristina = qScopeGuard([&vecchioPath] {
+            qputenv("PATH", vecchioPath);
+            CartellaProgramma::ImpostaInstallatiPerTest(QString());
+        });
+        qputenv("PATH", cartella.path().toLocal8Bit() + ':' + vecchioPath);
+        CartellaProgramma::ImpostaInstallatiPerTest(cartella.path());
+        ApriDocumento::ImpostaPerTest({});
+
+        Form1 *f = Avvia();
+        Area().bSistemaSalvato = false;
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        Trova<QAction>(f, "sommario")->trigger();
+        QTRY_VERIFY(IdScritto(aperta) > 0);
+        const pid_t apritore = IdScritto(aperta);
+        f->Esci();
+        QCOMPARE(Terminazioni(), 1);
+        QFile segnale(fine);
+        QVERIFY(segnale.open(QIODevice::WriteOnly));
+        segnale.close();
+        QTRY_VERIFY(StatoProcesso(apritore) == 'Z' || StatoProcesso(apritore) == 0);
+        QCoreApplication::processEvents();
+        ::waitpid(apritore, nullptr, WNOHANG);
+        QCOMPARE(MsgBox::Mostrati().size(), 1); // the save question alone
+        QCOMPARE(MsgBox::Mostrati().first().testo, QStringLiteral("Vuoi salvare il sistema ?"));
     }
 
     void guardiaMotore() {

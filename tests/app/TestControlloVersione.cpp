@@ -15,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -31,12 +32,66 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <dlfcn.h>
 #include <memory>
+#include <mutex>
+#include <netdb.h>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
 
 namespace {
+// Name lookups that hang, as they do when the name server does not answer: while a
+// RisoluzioneSospesa lives, getaddrinfo (libcurl's resolver thread calls it) waits until it
+// goes, or until its limit has passed, and then fails.
+struct StatoRisoluzione {
+    std::mutex mutex;
+    std::condition_variable fine;
+    bool sospesa = false;
+    int avviate = 0; // lookups that have begun to wait
+    std::chrono::milliseconds limite{0};
+};
+StatoRisoluzione &Risoluzione() {
+    static StatoRisoluzione s;
+    return s;
+}
+
+class RisoluzioneSospesa {
+  public:
+    explicit RisoluzioneSospesa(std::chrono::milliseconds limite) {
+        std::lock_guard<std::mutex> l(Risoluzione().mutex);
+        Risoluzione().sospesa = true;
+        Risoluzione().avviate = 0;
+        Risoluzione().limite = limite;
+    }
+    ~RisoluzioneSospesa() {
+        {
+            std::lock_guard<std::mutex> l(Risoluzione().mutex);
+            Risoluzione().sospesa = false;
+        }
+        Risoluzione().fine.notify_all();
+    }
+    RisoluzioneSospesa(const RisoluzioneSospesa &) = delete;
+    RisoluzioneSospesa &operator=(const RisoluzioneSospesa &) = delete;
+
+    static int Avviate() {
+        std::lock_guard<std::mutex> l(Risoluzione().mutex);
+        return Risoluzione().avviate;
+    }
+};
+
+// In place of getaddrinfo: false when the lookup is to go on as usual.
+bool RisoluzioneAttesa() {
+    StatoRisoluzione &r = Risoluzione();
+    std::unique_lock<std::mutex> l(r.mutex);
+    if (!r.sospesa) return false;
+    ++r.avviate;
+    r.fine.wait_for(l, r.limite, [&r] { return !r.sospesa; });
+    return true;
+}
+
 // A throwaway Ed25519 key made for one test run.
 class ChiaveDiProva {
   public:
@@ -602,6 +657,47 @@ class TestControlloVersione : public QObject {
         QVERIFY(MsgBox::Mostrati().isEmpty());
     }
 
+    // The program ends during the check while the release's host name does not resolve (the
+    // name server does not answer): the check is interrupted within about a second, not when
+    // the lookup gives up.
+    void interruzioneDuranteLaRisoluzione() {
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        // A proxy given by number would be reached without a lookup.
+        const QByteArrayList proxy = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"};
+        QList<QByteArray> valori;
+        for (const QByteArray &v : proxy) {
+            valori << qgetenv(v.constData());
+            qunsetenv(v.constData());
+        }
+        const auto ripristina = qScopeGuard([&] {
+            for (int i = 0; i < proxy.size(); ++i)
+                if (!valori[i].isNull()) qputenv(proxy[i].constData(), valori[i]);
+        });
+        RisoluzioneSospesa sospesa(std::chrono::seconds(10));
+        ControlloVersione c; // the real download
+        c.termina = [this] { ++terminazioni_; };
+        c.ControllaAggiornamento();
+        QTRY_VERIFY(RisoluzioneSospesa::Avviate() > 0);
+        QElapsedTimer orologio;
+        orologio.start();
+        c.Interrompi();
+        QVERIFY2(orologio.elapsed() < 3000, qPrintable(QString::number(orologio.elapsed())));
+        QCOMPARE(c.UltimoEsito(), ControlloVersione::Esito::Interrotto);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+    }
+
+    // An exception on the check's thread (no memory for a large release) ends the check like
+    // any other failure, silently, and the program goes on.
+    void eccezioneNelFilo() {
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        auto c = NuovoControllo();
+        c->scarica = [](const QString &, const QString &) -> bool { throw std::bad_alloc(); };
+        Esegui(*c);
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::Errore);
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        QVERIFY(FileProgramma().isEmpty());
+    }
+
     // The main window's Timer6 runs the program's own check; on Yes the updater starts, the
     // archive is closed and the program ends.
     void dalTimer6() {
@@ -656,6 +752,17 @@ class TestControlloVersione : public QObject {
         QVERIFY(p.exitCode() != 0);
     }
 };
+
+// This executable's getaddrinfo, found before the C library's by libcurl: a hanging lookup
+// while a RisoluzioneSospesa lives, the C library's otherwise.
+extern "C" int getaddrinfo(const char *nodo, const char *servizio, const struct addrinfo *indizi,
+                           struct addrinfo **risultato) {
+    if (RisoluzioneAttesa()) return EAI_AGAIN;
+    using Funzione =
+        int (*)(const char *, const char *, const struct addrinfo *, struct addrinfo **);
+    static const auto originale = reinterpret_cast<Funzione>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+    return originale(nodo, servizio, indizi, risultato);
+}
 
 BRENNAR_TEST(TestControlloVersione);
 #include "TestControlloVersione.moc"

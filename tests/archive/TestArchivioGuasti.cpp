@@ -1,9 +1,11 @@
 // The archive under faults, through the program's start and the archive window: a creation
-// that fails on a full disk, a file in use by another program or that cannot be written, a
-// disk that fills up, a file removed or replaced while the program runs.
+// that fails on a full disk, a path that cannot be looked at, two first starts at once, a
+// file in use by another program or that cannot be written, a disk that fills up, a file
+// removed or replaced while the program runs.
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
 #include "support/LimiteDimensioneFile.h"
+#include "support/ProgrammaReale.h"
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
@@ -16,6 +18,7 @@
 #include "platform/MsgBox.h"
 #include "workspace/qt/Finestre.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,10 +28,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <limits>
 #include <linux/capability.h>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -106,6 +115,68 @@ QByteArray Contenuto(const QString &percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+ino_t Inode(const QString &percorso) {
+    struct stat s {};
+    return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_ino : 0;
+}
+
+// Looks at the archive's path that fail, as a network home's can for a moment, while
+// opening, renaming and removing it work. This executable's lstat, statx and access come
+// before the C library's, for the program's code and for Qt's alike (SQLite's lstat64 and
+// stat64 are not touched).
+struct GuastoStato {
+    QByteArray percorso;
+    int errore = 0;
+    std::atomic<int> volte{0}; // the looks still to fail
+} guastoStato;
+
+bool Guasto(const char *percorso) {
+    if (guastoStato.volte.load() <= 0 || guastoStato.percorso != percorso) return false;
+    --guastoStato.volte;
+    errno = guastoStato.errore;
+    return true;
+}
+
+template <class F> F Reale(const char *nome) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nome));
+}
+} // namespace
+
+extern "C" int lstat(const char *percorso, struct stat *s) noexcept {
+    if (Guasto(percorso)) return -1;
+    static const auto reale = Reale<int (*)(const char *, struct stat *)>("lstat");
+    return reale(percorso, s);
+}
+
+extern "C" int statx(int cartella, const char *percorso, int opzioni, unsigned int campi,
+                     struct statx *s) noexcept {
+    if (cartella == AT_FDCWD && Guasto(percorso)) return -1;
+    static const auto reale =
+        Reale<int (*)(int, const char *, int, unsigned int, struct statx *)>("statx");
+    return reale(cartella, percorso, opzioni, campi, s);
+}
+
+extern "C" int access(const char *percorso, int modo) noexcept {
+    if (Guasto(percorso)) return -1;
+    static const auto reale = Reale<int (*)(const char *, int)>("access");
+    return reale(percorso, modo);
+}
+
+namespace {
+// The next `volte` looks at `percorso` fail with `errore`.
+void GuastaStato(const QString &percorso, int errore, int volte) {
+    guastoStato.percorso = QFile::encodeName(percorso);
+    guastoStato.errore = errore;
+    guastoStato.volte = volte;
+}
+
+// Everything in the program folder.
+QStringList FileNellaCartella() {
+    return QDir(CartellaProgramma::Percorso())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
 } // namespace
 
 class TestArchivioGuasti : public QObject {
@@ -151,6 +222,7 @@ class TestArchivioGuasti : public QObject {
         PreparaAmbienteFinestre(cartella->filePath(QStringLiteral("programma")));
     }
     void cleanup() {
+        GuastaStato(QString(), 0, 0);
         AzzeraProgramma();
         QFile::setPermissions(CartellaProgramma::Percorso(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -185,11 +257,12 @@ class TestArchivioGuasti : public QObject {
             f.write(testo);
         }
         ImpostaEstrazioniInizialiPerTest(iniziali);
-        // What an interrupted creation left beside the archive's place.
-        QFile avanzo(Archivio() + QStringLiteral(".nuovo"));
-        QVERIFY(avanzo.open(QIODevice::WriteOnly));
-        avanzo.write("resto");
-        avanzo.close();
+        // What interrupted creations left beside the archive's place.
+        for (const char *resto : {".nuovoAb12Cd", ".nuovoAb12Cd-journal"}) {
+            QFile avanzo(Archivio() + QLatin1String(resto));
+            QVERIFY(avanzo.open(QIODevice::WriteOnly));
+            avanzo.write("resto");
+        }
         {
             LimiteDimensioneFile limite(64 * 1024);
             Avvia();
@@ -202,9 +275,7 @@ class TestArchivioGuasti : public QObject {
                                           .arg(Archivio())));
         QVERIFY(!ArchivioDb::Aperto());
         QCOMPARE(VersioneMostrata(), QString());
-        for (const QString &resto : {QString(), QStringLiteral(".nuovo"),
-                                     QStringLiteral(".nuovo-journal"), QStringLiteral("-journal")})
-            QVERIFY2(!QFile::exists(Archivio() + resto), qPrintable(resto));
+        QCOMPARE(FileNellaCartella(), QStringList());
 
         Riavvia();
         QCOMPARE(Testi(), QStringList());
@@ -233,6 +304,100 @@ class TestArchivioGuasti : public QObject {
         QCOMPARE(Testi(), QStringList());
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 7247);
         QCOMPARE(ArchivioDb::UltimaEstrazione()->data, 2026y / 8 / 21);
+    }
+
+    // The archive is a link to a disk that is not mounted: the start says so, naming the link
+    // and its target, and creates nothing, neither in the link's place nor at its target.
+    void collegamentoSenzaDestinazione() {
+        const QString disco = cartella->filePath(QStringLiteral("disco"));
+        QVERIFY(QDir().mkpath(disco));
+        const QString destinazione = disco + QStringLiteral("/archivio.db");
+        QVERIFY(QFile::link(destinazione, Archivio()));
+        ImpostaEstrazioniInizialiPerTest(FileSpedito);
+        Avvia();
+        QCOMPARE(Testi(), QStringList(Errore + QStringLiteral("Il file %1 non si può aprire: è un "
+                                                              "collegamento a %2, che non esiste.")
+                                                   .arg(Archivio(), destinazione)));
+        QVERIFY(!ArchivioDb::Aperto());
+        QCOMPARE(QFileInfo(Archivio()).symLinkTarget(), destinazione);
+        QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));
+        QVERIFY(QDir(disco).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot));
+
+        // The disk is back: the archive on it opens as it is.
+        CreaArchivio(destinazione, 3);
+        Riavvia();
+        QCOMPARE(Testi(), QStringList());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+    }
+
+    // An archive holding a draw of the user's own, whose path cannot be looked at (while it
+    // still opens) at the start: it is opened as it is, and left byte for byte as it was.
+    void statoNonLeggibile_data() {
+        QTest::addColumn<int>("errore");
+        QTest::newRow("errore del disco") << EIO;
+        QTest::newRow("accesso negato") << EACCES;
+    }
+    void statoNonLeggibile() {
+        QFETCH(int, errore);
+        ImpostaEstrazioniInizialiPerTest(FileSpedito);
+        Avvia();
+        ArchivioDb::AggiungiEstrazione(Esempio(1));
+        AzzeraProgramma();
+        const QByteArray prima = Contenuto(Archivio());
+        const ino_t inode = Inode(Archivio());
+        GuastaStato(Archivio(), errore, std::numeric_limits<int>::max());
+        Avvia();
+        QVERIFY(guastoStato.volte.load() < std::numeric_limits<int>::max());
+        QCOMPARE(Testi(), QStringList());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 7248);
+        QCOMPARE(ArchivioDb::UltimaEstrazione()->data, 2026y / 1 / 1);
+        GuastaStato(QString(), 0, 0);
+        AzzeraProgramma();
+        QCOMPARE(Inode(Archivio()), inode);
+        QVERIFY(Contenuto(Archivio()) == prima);
+    }
+
+    // Another start has put its archive in place while this one was building its own (this
+    // one looked before that one's archive was there): this one's is dropped and that one
+    // opened, with no message.
+    void archivioCreatoNelFrattempo() {
+        CreaArchivio(Archivio(), 2);
+        const QByteArray prima = Contenuto(Archivio());
+        GuastaStato(Archivio(), ENOENT, std::numeric_limits<int>::max());
+        ImpostaEstrazioniInizialiPerTest(FileSpedito);
+        Avvia();
+        QVERIFY(guastoStato.volte.load() < std::numeric_limits<int>::max());
+        QCOMPARE(Testi(), QStringList());
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+        GuastaStato(QString(), 0, 0);
+        AzzeraProgramma();
+        QVERIFY(Contenuto(Archivio()) == prima);
+        QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));
+    }
+
+    // Two first starts of the program itself in the same home, a tenth of a second apart:
+    // both end with the shipped draws, and neither says anything.
+    void dueAvviInsieme() {
+        QVERIFY2(QFile::exists(FileSpedito), qPrintable(FileSpedito));
+        QTemporaryDir casa;
+        QVERIFY(casa.isValid());
+        ProgrammaReale primo(casa.path()), secondo(casa.path());
+        primo.Avvia(QStringLiteral("esci"));
+        QTest::qWait(100);
+        secondo.Avvia(QStringLiteral("esci"));
+        for (ProgrammaReale *p : {&primo, &secondo}) {
+            QVERIFY2(p->Attendi(), qPrintable(p->Errori()));
+            QVERIFY2(p->UscitoNormalmente() && p->Codice() == 0, qPrintable(p->Errori()));
+            QVERIFY2(p->Messaggi().isEmpty(), qPrintable(p->Messaggi().join(QLatin1Char('\n'))));
+        }
+        const QString archivio = primo.Cartella() + QStringLiteral("/archivio.db");
+        QString errore;
+        QVERIFY2(ArchivioDb::Apri(archivio, &errore), qPrintable(errore));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 7247);
+        ArchivioDb::Chiudi();
+        QCOMPARE(QDir(primo.Cartella()).entryList({QStringLiteral("archivio.db*")}, QDir::Files),
+                 QStringList(QStringLiteral("archivio.db")));
     }
 
     // At start an archive that another program holds, or that cannot be written, is said to

@@ -18,11 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // What a click on the number board leaves behind: the forecast rebuilt, then the presets.
@@ -327,7 +329,8 @@ class TestForm28 : public QObject {
     void resetta() {
         Area().nNumeriColonna = 2;
         ClicSulTabellone({3, 10, 11, 20, 40, 55});
-        Form28 *primo = Finestra();
+        // The window reloaded is another object; its address may be the old one's.
+        const QPointer<Form28> primo(Finestra());
         PassiModali<Form28> passi({
             [&](Form28 *f) {
                 CliccaConMouse(f, "chkAttivo_5");
@@ -360,7 +363,8 @@ class TestForm28 : public QObject {
         });
         Form28::Mostra();
         QCOMPARE(passi.Eseguiti(), 2);
-        QVERIFY(Finestra() != primo);
+        QVERIFY(primo.isNull());
+        QVERIFY(Finestre::Caricata<Form28>());
     }
 
     // "Suggerisci" sets the range of the archive analysis, then the window is reloaded hidden
@@ -389,6 +393,8 @@ class TestForm28 : public QObject {
         Area().nEstrazioneDa = Area().nEstrazioneA = -1;
         CondizioniAccettate prima;
         std::array<bool, NumeroSchede> statoPrima{};
+        QString modaleAlPrimoEvento;
+        QObject contesto; // ends a timer still pending when the test does
         PassiModali<QWidget> passi({
             [&](QWidget *w) {
                 auto *f = qobject_cast<Form28 *>(w);
@@ -405,9 +411,17 @@ class TestForm28 : public QObject {
                 QVERIFY(chiesto.predefinito.isEmpty());
                 InputBox::AccodaRisposta(QStringLiteral("100"));
                 f->CliccaSuggerisci();
+                // Nothing runs between this window and the analysis (the version check's
+                // question would close the archive there): what is pending waits for the
+                // analysis window.
+                QTimer::singleShot(0, &contesto, [&] {
+                    QWidget *m = QApplication::activeModalWidget();
+                    modaleAlPrimoEvento = m ? m->objectName() : QStringLiteral("nessuna");
+                });
             },
             // The analysis window; "Chiudi finestra" unloads it and nothing else.
             [&](QWidget *w) {
+                QCOMPARE(modaleAlPrimoEvento, QStringLiteral("Form29"));
                 QCOMPARE(w->objectName(), QStringLiteral("Form29"));
                 QCOMPARE(Area().nEstrazioneDa, 801);
                 QVERIFY(!Finestra()->isVisible());

@@ -143,7 +143,14 @@ void ControlloVersione::ControllaAggiornamento() {
 
     QObject *contesto = contesto_.get();
     filo_ = std::thread([this, contesto, indirizzo, nomeBase, chiave] {
-        const std::optional<Esito> e = ScaricaEVerifica(indirizzo, nomeBase, chiave);
+        std::optional<Esito> e;
+        // An exception would end the program from this thread (a release too large for the
+        // memory left, say): it ends the check, silently like any other failure.
+        try {
+            e = ScaricaEVerifica(indirizzo, nomeBase, chiave);
+        } catch (...) {
+            e = Esito::Errore;
+        }
         // Interrompi waits for this thread before it drops the context and so this call.
         QMetaObject::invokeMethod(
             contesto,

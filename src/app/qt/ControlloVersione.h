@@ -43,7 +43,8 @@ class ControlloVersione {
         NonPiuRecente,
         Rifiutato,
         Accettato,
-        Interrotto
+        Interrotto,
+        Errore // an exception on the check's thread
     };
 
     ControlloVersione();

@@ -15,6 +15,7 @@
 #include "development/qt/Form12.h"
 #include "development/qt/Form4.h"
 #include "frmSplash.h"
+#include "platform/ApriDocumento.h"
 #include "platform/FontVb.h"
 #include "platform/MsgBox.h"
 #include "platform/PulsanteACapo.h"
@@ -643,6 +644,8 @@ void Form1::Timer6_Timer() {
 void Form1::Esci() {
     if (inUscita_) return;
     inUscita_ = true;
+    // A guide still open stays open, and says nothing more while the program ends.
+    ApriDocumento::CongedaVisualizzatori();
     // There is no way to cancel the exit: No or a cancelled save dialog ends the program.
     OffriSalvataggio(this);
     ChiudiArchivio();

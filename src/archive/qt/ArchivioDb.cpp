@@ -3,12 +3,21 @@
 #include "SchemaArchivio.h"
 #include "platform/CartellaProgramma.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <filesystem>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ArchivioDb {
 namespace {
@@ -25,6 +34,15 @@ constexpr int AttesaBloccoMs = 500;
 QString &PercorsoArchivio() {
     static QString p;
     return p;
+}
+
+// What the path itself names (a link is not followed).
+int LeggiStato(const QString &percorso, struct stat &s) {
+    return ::lstat(QFile::encodeName(percorso).constData(), &s);
+}
+
+QString Sistema(int errore) {
+    return QString::fromLocal8Bit(std::strerror(errore));
 }
 
 bool Esegui(QSqlDatabase &db, const QString &sql, QString *errore) {
@@ -301,44 +319,133 @@ bool Riempi(const std::vector<Estrazione> &iniziali, QString *errore, QString *a
     return ok && Esegui(db, QStringLiteral("COMMIT"), errore);
 }
 
-// Creates the archive whole or not at all: it is built beside its place and takes the
-// archive's name once committed. A failure (a full disk, typically) leaves no file behind,
-// and the next start creates it again.
-bool Crea(const QString &percorso, const std::vector<Estrazione> &iniziali, QString *errore,
-          QString *avviso) {
-    const QString nuovo = percorso + QStringLiteral(".nuovo");
-    auto sgombra = [&] {
-        QFile::remove(nuovo);
-        RimuoviCompagni(nuovo);
-    };
+// Creations of the archive in one folder, one at a time where the file system can lock the
+// folder: a start that waits finds the archive made by the one before it.
+class BloccoCartella {
+  public:
+    explicit BloccoCartella(const QString &cartella)
+        : fd_(::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        int r = -1;
+        if (fd_ >= 0)
+            while ((r = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+        preso_ = r == 0;
+    }
+    ~BloccoCartella() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    BloccoCartella(const BloccoCartella &) = delete;
+    BloccoCartella &operator=(const BloccoCartella &) = delete;
+    bool Preso() const { return preso_; }
+
+  private:
+    int fd_;
+    bool preso_ = false;
+};
+
+// Where creations build the archive: percorso + NuovoSuffisso + six characters of their own.
+const QString NuovoSuffisso = QStringLiteral(".nuovo");
+
+// What creations interrupted before (a crash, a power cut) left in the folder. Only while the
+// folder is locked: no other start is building then.
+void RimuoviAvanzi(const QString &percorso) {
+    const QFileInfo info(percorso);
+    QDir cartella = info.absoluteDir();
+    for (const QString &nome :
+         cartella.entryList({info.fileName() + NuovoSuffisso + QLatin1Char('*')},
+                            QDir::Files | QDir::Hidden | QDir::System))
+        cartella.remove(nome);
+}
+
+enum class Pubblicazione { Fatta, NomePreso, Fallita };
+
+// Gives the new archive `nuovo` the name `percorso`, never replacing what has that name.
+Pubblicazione Pubblica(const QString &nuovo, const QString &percorso, int &errore) {
+    const QByteArray da = QFile::encodeName(nuovo);
+    const QByteArray a = QFile::encodeName(percorso);
+    if (::renameat2(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
+        return Pubblicazione::Fatta;
+    errore = errno;
+    if (errore == EEXIST) return Pubblicazione::NomePreso;
+    if (errore != EINVAL && errore != ENOSYS) return Pubblicazione::Fallita;
+    // A file system that cannot rename without replacing: a link is made only where nothing
+    // has the name.
+    if (::link(da.constData(), a.constData()) == 0) {
+        ::unlink(da.constData());
+        return Pubblicazione::Fatta;
+    }
+    errore = errno;
+    if (errore == EEXIST) return Pubblicazione::NomePreso;
+    if (errore != EPERM && errore != EOPNOTSUPP && errore != ENOSYS) return Pubblicazione::Fallita;
+    // Nor links: the name is looked at just before (another start waits for the folder's
+    // lock meanwhile, where there is one).
+    struct stat s {};
+    if (::lstat(a.constData(), &s) == 0) return Pubblicazione::NomePreso;
+    if (::rename(da.constData(), a.constData()) == 0) return Pubblicazione::Fatta;
+    errore = errno;
+    return Pubblicazione::Fallita;
+}
+
+enum class Creazione { Creato, Trovato, Fallito };
+
+// Creates the archive whole or not at all: it is built in a file of this start's own beside
+// its place, and takes the archive's name once committed, unless something has that name by
+// then: another start's archive, which is then opened instead. A failure (a full disk,
+// typically) leaves no file behind, and the next start creates it again.
+Creazione Crea(const QString &percorso, const std::vector<Estrazione> &iniziali, QString *errore,
+               QString *avviso) {
+    BloccoCartella blocco(QFileInfo(percorso).absolutePath());
+    if (!DaCreare(percorso)) return Creazione::Trovato; // made while this start waited
+    if (blocco.Preso()) RimuoviAvanzi(percorso);
+    // What a deleted or emptied archive left beside its name belongs to no file now: SQLite
+    // would read a stale write-ahead log or journal into the new archive.
+    RimuoviCompagni(percorso);
+
+    QByteArray modello = QFile::encodeName(percorso + NuovoSuffisso) + "XXXXXX";
+    const int fd = ::mkstemp(modello.data());
+    const QString nuovo = fd >= 0 ? QFile::decodeName(modello) : QString();
     QString motivo;
     auto fallisci = [&] {
         Chiudi();
-        sgombra();
+        if (!nuovo.isEmpty()) {
+            QFile::remove(nuovo);
+            RimuoviCompagni(nuovo);
+        }
         if (errore)
             *errore =
                 QStringLiteral("L'archivio delle estrazioni non si è potuto creare. ") + motivo;
-        return false;
+        return Creazione::Fallito;
     };
-    sgombra(); // what an interrupted creation left
+    auto nonScrivibile = [&](int codice) {
+        motivo = QStringLiteral("Il file %1 non si può scrivere.\n\nDettaglio: %2")
+                     .arg(percorso, Sistema(codice));
+        return fallisci();
+    };
+    if (fd < 0) return nonScrivibile(errno);
+    ::close(fd);
     if (const std::optional<QSqlError> e = ApriConnessione(nuovo)) {
         motivo = DescriviErroreSql(*e, percorso);
         return fallisci();
     }
     if (!Riempi(iniziali, &motivo, avviso)) return fallisci();
     Chiudi();
-    // Whatever a deleted archive left beside its name belongs to no file now: SQLite would
-    // read a stale write-ahead log into the new archive.
-    RimuoviCompagni(percorso);
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(nuovo).toStdString(),
-                            QFile::encodeName(percorso).toStdString(), ec);
-    if (ec) {
-        motivo = QStringLiteral("Il file %1 non si può scrivere.\n\nDettaglio: %2")
-                     .arg(percorso, QString::fromLocal8Bit(ec.message().c_str()));
-        return fallisci();
+
+    // An empty file with the archive's name (what a creation on a full disk used to leave)
+    // makes way.
+    struct stat s {};
+    if (LeggiStato(percorso, s) == 0 && S_ISREG(s.st_mode) && s.st_size == 0)
+        QFile::remove(percorso);
+    int codice = 0;
+    switch (Pubblica(nuovo, percorso, codice)) {
+    case Pubblicazione::Fatta:
+        return Creazione::Creato;
+    case Pubblicazione::NomePreso:
+        QFile::remove(nuovo);
+        return Creazione::Trovato;
+    case Pubblicazione::Fallita:
+        break;
     }
-    return true;
+    return nonScrivibile(codice);
 }
 
 // Checks the open file, sets it up for the run and makes sure it can be written.
@@ -380,15 +487,31 @@ QString NomeConnessione() {
 }
 
 bool DaCreare(const QString &percorso) {
-    const QFileInfo info(percorso);
-    return !info.exists() || (info.isFile() && info.size() == 0);
+    struct stat s {};
+    if (LeggiStato(percorso, s) != 0) return errno == ENOENT;
+    return S_ISREG(s.st_mode) && s.st_size == 0;
 }
 
 bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali,
           QString *avviso) {
     Chiudi();
     PercorsoArchivio() = percorso;
-    if (DaCreare(percorso) && !Crea(percorso, iniziali, errore, avviso)) return false;
+    if (DaCreare(percorso)) {
+        const Creazione c = Crea(percorso, iniziali, errore, avviso);
+        if (c == Creazione::Fallito) return false;
+        // Another start's archive: what this one would have said of its own creation is moot.
+        if (c == Creazione::Trovato && avviso) avviso->clear();
+    }
+    // A link to a file that is not there (on a disk not mounted) would have SQLite create an
+    // empty file at its target.
+    const QFileInfo info(percorso);
+    if (info.isSymLink() && !info.exists()) {
+        if (errore)
+            *errore = QStringLiteral("Il file %1 non si può aprire: è un collegamento a %2, che "
+                                     "non esiste.")
+                          .arg(percorso, info.symLinkTarget());
+        return false;
+    }
     if (const std::optional<QSqlError> e = ApriConnessione(percorso)) {
         if (errore)
             *errore = GuastoDiErroreSql(*e) != GuastoFile::Nessuno

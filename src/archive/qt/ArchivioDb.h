@@ -21,15 +21,18 @@
 #include <vector>
 
 namespace ArchivioDb {
-// Whether Apri creates the archive at `percorso`: no file there, or an empty one (which
-// holds nothing, and is what a creation on a full disk used to leave).
+// Whether Apri creates the archive at `percorso`: nothing at all there (a link counts as
+// something, also when its target is missing), or an empty regular file (which holds
+// nothing, and is what a creation on a full disk used to leave). When the path cannot be
+// looked at (a disk error, no permission), the open tries it and reports what fails.
 bool DaCreare(const QString &percorso);
 // Opens the archive, creating it with its schema when DaCreare. False with a description
 // when the file cannot be opened or written, is in use by another program, or is not an
 // archive; an existing file is checked before anything can write to it. A new archive gets
 // the draws `iniziali` (ids as given) in the transaction that creates it; should the store
-// refuse them, it is created empty and `avviso` says why. A creation that fails (a full
-// disk) leaves no file.
+// refuse them, it is created empty and `avviso` says why. A creation never replaces what
+// has the archive's name: when another start has created the archive meanwhile, that one is
+// opened. A creation that fails (a full disk) leaves no file.
 bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione> &iniziali = {},
           QString *avviso = nullptr);
 bool Aperto();

@@ -143,8 +143,10 @@ void Form28::Mostra() {
             continue;
         }
         if (esito == RichiestaSuggerimento) {
+            // Straight on to the analysis, with no window events in between: nothing needs
+            // them (the window is gone at once), and a timer's reaction there would find no
+            // window open (the version check's question, whose Yes closes the archive).
             Finestre::Scarica<Form28>();
-            QCoreApplication::processEvents();
             PreimpostaCondizioni();
             // The archive analysis; after its results were applied, the sheets again.
             if (Form29::Mostra()) continue;
