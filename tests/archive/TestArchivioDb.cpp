@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace std::chrono;
 
 namespace {
@@ -62,6 +64,12 @@ class TestArchivioDb : public QObject {
 
     void creatoVuotoEdRiaperto() {
         QVERIFY(QFile::exists(Percorso()));
+        // The permissions any new file gets (0666 less the umask), not a temporary file's 0600.
+        const mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        struct stat s {};
+        QCOMPARE(::stat(QFile::encodeName(Percorso()).constData(), &s), 0);
+        QCOMPARE(s.st_mode & 0777, 0666u & ~maschera);
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 0);
         QVERIFY(!ArchivioDb::UltimaEstrazione());
         QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ArchivioDb {
 namespace {
@@ -386,6 +388,28 @@ Pubblicazione Pubblica(const QString &nuovo, const QString &percorso, int &error
     return Pubblicazione::Fallita;
 }
 
+// A new file named `prefisso` and six characters of this start's own, with the permissions
+// SQLite gives a database it creates (0666 less the umask; mkstemp would give 0600). The
+// descriptor (-1 with errno on failure) and the name.
+std::pair<int, QString> CreaFileProprio(const QString &prefisso) {
+    static const char cifre[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uint64_t seme =
+        static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        QByteArray nome = QFile::encodeName(prefisso);
+        for (int i = 0; i < 6; ++i) {
+            seme = seme * 6364136223846793005ull + 1442695040888963407ull;
+            nome += cifre[(seme >> 33) % (sizeof cifre - 1)];
+        }
+        const int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return {fd, QFile::decodeName(nome)};
+        if (errno != EEXIST) return {-1, QString()};
+    }
+    errno = EEXIST;
+    return {-1, QString()};
+}
+
 enum class Creazione { Creato, Trovato, Fallito };
 
 // Creates the archive whole or not at all: it is built in a file of this start's own beside
@@ -401,9 +425,9 @@ Creazione Crea(const QString &percorso, const std::vector<Estrazione> &iniziali,
     // would read a stale write-ahead log or journal into the new archive.
     RimuoviCompagni(percorso);
 
-    QByteArray modello = QFile::encodeName(percorso + NuovoSuffisso) + "XXXXXX";
-    const int fd = ::mkstemp(modello.data());
-    const QString nuovo = fd >= 0 ? QFile::decodeName(modello) : QString();
+    const std::pair<int, QString> proprio = CreaFileProprio(percorso + NuovoSuffisso);
+    const int fd = proprio.first;
+    const QString &nuovo = proprio.second;
     QString motivo;
     auto fallisci = [&] {
         Chiudi();
