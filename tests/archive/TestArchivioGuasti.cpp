@@ -512,13 +512,22 @@ class TestArchivioGuasti : public QObject {
     }
 
     // Deleting the shown draw while another program holds the archive: the reason in
-    // Italian, the draw and the window as they were; once it clears, the delete goes ahead.
+    // Italian, the draw and the window as they were (a draw being typed too); once it
+    // clears, the delete goes ahead.
+    void cancellaConArchivioInUso_data() {
+        QTest::addColumn<bool>("digitata");
+        QTest::newRow("estrazione mostrata") << false;
+        QTest::newRow("estrazione digitata") << true;
+    }
     void cancellaConArchivioInUso() {
+        QFETCH(bool, digitata);
         CreaArchivio(Archivio(), 2);
         Avvia();
         Archivio3()->show();
         QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
+        if (digitata) ScriviNuova();
         const QString casella = Trova<QLineEdit>(Archivio3(), "Text1_0")->text();
+        const QString data = Archivio3()->CasellaDataEstrazione()->Testo();
         {
             AltroProgramma altro(Archivio());
             QVERIFY(altro.Esegui(QStringLiteral("BEGIN IMMEDIATE")));
@@ -534,6 +543,7 @@ class TestArchivioGuasti : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
         QCOMPARE(Posizione(), QStringLiteral("N°  2 su  2"));
         QCOMPARE(Trova<QLineEdit>(Archivio3(), "Text1_0")->text(), casella);
+        QCOMPARE(Archivio3()->CasellaDataEstrazione()->Testo(), data);
 
         MsgBox::AzzeraTest();
         Clicca(Archivio3(), "Command5");

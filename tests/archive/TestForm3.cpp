@@ -58,6 +58,28 @@ class TestForm3 : public QObject {
     void Scrivi(int casella, const QString &testo) {
         Trova<QLineEdit>(Finestra(), QStringLiteral("Text1_%1").arg(casella))->setText(testo);
     }
+    QString DataScritta() { return Trova<CasellaData>(Finestra(), "Label23")->Testo(); }
+    // A new draw typed while draw 2 is shown: 1..55 box by box and 15/01/2026 after NUOVA
+    // ("nuova"), or 03/01/2026, a stored date, and MEMORIZZA refused for it ("data presente")
+    // or for box 7 left empty ("casella vuota").
+    void DigitaEstrazione(const QString &prima) {
+        Finestra()->show();
+        Clicca(Finestra(), "Precedente");
+        QVERIFY(MostraEstrazione(2));
+        Clicca(Finestra(), "Command3"); // NUOVA
+        for (int i = 0; i < 55; ++i)
+            Scrivi(i, QString::number(i + 1));
+        if (prima == QLatin1String("nuova")) {
+            Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("15/01/2026"));
+            return;
+        }
+        if (prima == QLatin1String("casella vuota")) Scrivi(7, QString());
+        Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("03/01/2026"));
+        Clicca(Finestra(), "Command4"); // MEMORIZZA, refused
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+        QVERIFY(Finestra()->InsertNew());
+    }
 
   private Q_SLOTS:
     void init() {
@@ -269,20 +291,8 @@ class TestForm3 : public QObject {
     }
     void cancellaMostraLEstrazione() {
         QFETCH(QString, prima);
-        Finestra()->show();
-        Clicca(Finestra(), "Precedente");
-        QVERIFY(MostraEstrazione(2));
-        Clicca(Finestra(), "Command3"); // NUOVA
-        for (int i = 0; i < 55; ++i)
-            Scrivi(i, QString::number(i + 1));
-        if (prima != QLatin1String("nuova")) {
-            if (prima == QLatin1String("casella vuota")) Scrivi(7, QString());
-            Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("03/01/2026"));
-            Clicca(Finestra(), "Command4"); // MEMORIZZA, refused
-            QCOMPARE(MsgBox::Mostrati().size(), 1);
-            QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
-            QVERIFY(Finestra()->InsertNew());
-        }
+        DigitaEstrazione(prima);
+        if (QTest::currentTestFailed()) return;
         bool mostrata = false;
         MsgBox::AccodaRisposta([&] {
             mostrata = MostraEstrazione(2) && Posizione() == QStringLiteral("N°  2 su  3");
@@ -299,6 +309,52 @@ class TestForm3 : public QObject {
         QCOMPARE(restanti[1].data, 2026y / 1 / 3);
         QVERIFY(MostraEstrazione(1));
         QCOMPARE(Posizione(), QStringLiteral("N°  1 su  2"));
+    }
+
+    // No gives the typed entry back as it was, the boxes, the date, the position and the
+    // refused store's state, so that MEMORIZZA, once the refusal is mended, stores it.
+    void cancellaNoRimetteLEstrazioneDigitata_data() { cancellaMostraLEstrazione_data(); }
+    void cancellaNoRimetteLEstrazioneDigitata() {
+        QFETCH(QString, prima);
+        DigitaEstrazione(prima);
+        if (QTest::currentTestFailed()) return;
+        const bool rifiutata = prima != QLatin1String("nuova");
+        const QString data =
+            rifiutata ? QStringLiteral("03/01/2026") : QStringLiteral("15/01/2026");
+        bool chiesta = false;
+        MsgBox::AccodaRisposta([&] {
+            chiesta = MostraEstrazione(2);
+            return MsgBox::Risposta::No;
+        });
+        Clicca(Finestra(), "Command5"); // CANCELLA
+        QVERIFY(chiesta);
+        QCOMPARE(MsgBox::Mostrati().last().testo,
+                 QStringLiteral("Eliminare l'estrazione corrente?"));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
+        for (int i = 0; i < 55; ++i)
+            QCOMPARE(Casella(i), prima == QLatin1String("casella vuota") && i == 7
+                                     ? QString()
+                                     : QString::number(i + 1));
+        QCOMPARE(DataScritta(), data);
+        QCOMPARE(Posizione(), QStringLiteral("N°  2 su  3"));
+        QCOMPARE(Finestra()->InsertNew(), rifiutata);
+        // A move still leaves a refused entry alone, as before CANCELLA.
+        if (rifiutata) {
+            Clicca(Finestra(), "Primo");
+            QCOMPARE(Casella(0), QStringLiteral("1"));
+            Scrivi(7, QStringLiteral("8"));
+            Finestra()->CasellaDataEstrazione()->ImpostaTesto(QStringLiteral("15/01/2026"));
+        }
+        MsgBox::AzzeraTest();
+        Clicca(Finestra(), "Command4"); // MEMORIZZA
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("L'estrazione è stata memorizzata con successo."));
+        QCOMPARE(ArchivioDb::NumeroEstrazioni(), 4);
+        const auto ultima = ArchivioDb::UltimaEstrazione();
+        QCOMPARE(ultima->data, 2026y / 1 / 15);
+        for (int i = 0; i < 55; ++i)
+            QCOMPARE(int(ultima->numeri[static_cast<std::size_t>(i)]), i + 1);
     }
 
     // Deleting the first draw leaves no draw current; the boxes keep what they showed, but

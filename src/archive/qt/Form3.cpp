@@ -242,8 +242,11 @@ void Form3::Memorizza() {
 
 void Form3::Cancella() {
     // Yes deletes the navigator's draw: the window shows it before asking, whatever the
-    // boxes held (a new entry, or one a refused MEMORIZZA left there).
+    // boxes held (a new entry, or one a refused MEMORIZZA left there). When nothing is
+    // deleted, what they held comes back.
+    const Schermata prima = SchermataCorrente();
     MostraEstrazioneCorrente();
+    bool eliminata = false;
     if (MsgBox::Mostra(QStringLiteral("Eliminare l'estrazione corrente?"),
                        QStringLiteral("ATTENZIONE"), MsgBox::Icona::Domanda, MsgBox::Pulsanti::SiNo,
                        this) == MsgBox::Risposta::Si) {
@@ -253,6 +256,7 @@ void Form3::Cancella() {
         if (rs.HaRecordCorrente()) {
             try {
                 rs.Elimina();
+                eliminata = true;
                 rs.SpostaPrecedente();
             } catch (const ErroreDatabase &e) {
                 // Nothing deleted, nothing moved.
@@ -260,6 +264,7 @@ void Form3::Cancella() {
             }
         }
     }
+    if (!eliminata) RipristinaSchermata(prima);
     ScaricaRitardiAmbi();
 }
 
@@ -272,6 +277,26 @@ void Form3::MostraEstrazioneCorrente() {
         label23_->ImpostaTesto(QString());
     }
     Data1_RecordCambiato();
+}
+
+Form3::Schermata Form3::SchermataCorrente() const {
+    Schermata s;
+    for (int i = 0; i < PannelloEstrazione::Caselle; ++i)
+        s.caselle << pannello_->Testo(i);
+    s.data = label23_->Testo();
+    s.posizione = label19_->text();
+    s.insertNew = insertNew_;
+    return s;
+}
+
+// An append a refused MEMORIZZA left open stays abandoned: the next MEMORIZZA starts a new
+// one and the next move would have abandoned it anyway.
+void Form3::RipristinaSchermata(const Schermata &s) {
+    for (int i = 0; i < PannelloEstrazione::Caselle; ++i)
+        pannello_->Casella(i)->setText(s.caselle[i]);
+    label23_->ImpostaTesto(s.data);
+    label19_->setText(s.posizione);
+    insertNew_ = s.insertNew;
 }
 
 void Form3::VaiAlNumero() {

@@ -4,6 +4,7 @@
 // Its navigator is also where other windows take the draw count from: they load the window
 // hidden, move Data1 to its last draw and read the record count.
 #include <QDialog>
+#include <QStringList>
 
 class CasellaData;
 class NavigatoreRecord;
@@ -43,6 +44,16 @@ class Form3 : public QDialog {
     void Cancella();
     // Gives up a typed entry and shows the navigator's current draw (empty boxes when none).
     void MostraEstrazioneCorrente();
+    // What the window shows apart from the navigator, and whether a store is under way: a
+    // CANCELLA that deletes nothing puts it back, so a draw being typed is not lost.
+    struct Schermata {
+        QStringList caselle;
+        QString data;
+        QString posizione;
+        bool insertNew = false;
+    };
+    Schermata SchermataCorrente() const;
+    void RipristinaSchermata(const Schermata &s);
     void VaiAlNumero();
     void Esci();
     // Shows a statistics window modally; closing it activates this window again.
