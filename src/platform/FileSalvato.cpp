@@ -1,10 +1,35 @@
 #include "FileSalvato.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSalvato {
+bool Sostituibile(const QString &percorso, QString &motivo) {
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat s {};
+    if (::stat(nome.constData(), &s) == 0) {
+        if (S_ISREG(s.st_mode)) return true;
+        motivo = QStringLiteral("non è un file regolare");
+        return false;
+    }
+    // Only a name that leads nowhere is free. Any other failure (a chain of links too long
+    // for the system, which QSaveFile would still follow to its end) is a refusal.
+    if (errno == ENOENT) return true;
+    motivo = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool Apri(QSaveFile &file, QString &motivo) {
+    if (!Sostituibile(file.fileName(), motivo)) return false;
+    if (file.open(QIODevice::WriteOnly)) return true;
+    motivo = file.errorString();
+    return false;
+}
+
 bool Concludi(QSaveFile &file, QString &errore) {
     const auto annulla = [&](const QString &motivo) {
         errore = motivo;

@@ -2,6 +2,7 @@
 // system, the dialogs and questions, and what a failure leaves alone.
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/FileNonRegolari.h"
 #include "support/LimiteDimensioneFile.h"
 #include "support/RegistroTest.h"
 
@@ -455,6 +456,43 @@ class TestApriSalvaSistema : public QObject {
         // Then the command went on.
         QCOMPARE(Terminazioni(), comando == "Uscita" ? 1 : 0);
         QCOMPARE(f_->RigheGriglia(), comando == "Nuovo" ? qint64(0) : qint64(5));
+    }
+
+    // "Vuoi salvare il sistema ?" at exit answered Yes, and a name that is a link to a pipe:
+    // the save is refused with a message, the pipe stays a pipe and the question comes again.
+    void salvaSuUnaPipe() {
+        SupportoSistemi::PreparaSistema(f_);
+        const QString tubo = Percorso("tubo");
+        const QString nome = Percorso("sis.brn");
+        QVERIFY(FileNonRegolari::Crea("pipe", tubo));
+        QVERIFY(QFile::link(tubo, nome));
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        CommonDialog::AccodaPercorso(nome);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Ok); // the save's error
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        Trova<QAction>(f_, "Uscita")->trigger();
+        const mode_t tipoTubo = FileNonRegolari::Tipo(tubo);
+        const mode_t tipoNome = FileNonRegolari::Tipo(nome);
+        const QStringList accanto =
+            QDir(cartella_.path())
+                .entryList({"tubo*", "sis.brn*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
+        QFile::remove(nome);
+        QFile::remove(tubo);
+
+        QStringList testi;
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati())
+            testi << m.testo;
+        QCOMPARE(testi, QStringList({"Vuoi salvare il sistema ?",
+                                     "Si è verificato l'errore seguente: Impossibile creare il "
+                                     "file " +
+                                         nome + ": non è un file regolare",
+                                     "Vuoi salvare il sistema ?"}));
+        QCOMPARE(tipoTubo, mode_t(S_IFIFO));
+        QCOMPARE(tipoNome, mode_t(S_IFLNK));
+        QCOMPARE(accanto, QStringList({"sis.brn", "tubo"}));
+        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(NomeFileSistema().isEmpty());
+        QCOMPARE(Terminazioni(), 1);
     }
 
     void salvataggioFallito() {

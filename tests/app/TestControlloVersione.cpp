@@ -1,5 +1,6 @@
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/FileNonRegolari.h"
 #include "support/RegistroTest.h"
 #include "support/ServerHttpProva.h"
 
@@ -468,6 +469,27 @@ class TestControlloVersione : public QObject {
         Esegui(*terzo);
         QCOMPARE(terzo->UltimoEsito(), ControlloVersione::Esito::NessunFile);
         QVERIFY(FileProgramma().isEmpty());
+    }
+
+    // A piece's name in the folder is a link to a pipe: no piece is put in place (all or
+    // none), the pipe stays a pipe and no temporary piece is left.
+    void pezzoNonRegolare() {
+        Descrittore(Indirizzo.toUtf8() + "\r\nbrennar\r\n");
+        Pubblica("ELF nuovo", "2.1.0");
+        const QString tubo = cartella_->filePath("tubo");
+        QVERIFY(FileNonRegolari::Crea("pipe", tubo));
+        QVERIFY(QFile::link(tubo, ControlloVersione::FileFirma("brennar")));
+        auto c = NuovoControllo();
+        Esegui(*c);
+        QCOMPARE(richieste_.size(), 4);
+        QCOMPARE(c->UltimoEsito(), ControlloVersione::Esito::NessunFile);
+        QCOMPARE(FileNonRegolari::Tipo(tubo), mode_t(S_IFIFO));
+        QCOMPARE(
+            QDir(programma_)
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"brennar.upd.sig"});
+        QCOMPARE(FileNonRegolari::Tipo(ControlloVersione::FileFirma("brennar")), mode_t(S_IFLNK));
+        QVERIFY(MsgBox::Mostrati().isEmpty());
     }
 
     // An address that is not https is not fetched; a copy already there is still checked.

@@ -9,6 +9,7 @@
 #include "printing/qt/ImmagineSchedina.h"
 #include "support/AmbienteFinestre.h"
 #include "support/Controlli.h"
+#include "support/FileNonRegolari.h"
 #include "support/LimiteDimensioneFile.h"
 #include "support/PassiModali.h"
 #include "support/RegistroTest.h"
@@ -873,6 +874,44 @@ class TestForm11 : public QObject {
         QCOMPARE(m.icona, MsgBox::Icona::Nessuna);
         if (caso == "stampante") QCOMPARE(m.testo, Annullata + Stampante::TestoNessunaStampante());
         if (caso == "file") QDir(Form11::FileImpostazioni()).removeRecursively();
+    }
+
+    // The layout file a link to a pipe or a device: the slips are printed, the layout is not
+    // saved, and what the link leads to stays as it was.
+    void fileNonRegolare_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("collegamento a una pipe") << "pipe";
+        QTest::newRow("collegamento a un dispositivo") << "dispositivo";
+    }
+    void fileNonRegolare() {
+        QFETCH(QString, tipo);
+        PreparaSistema(2);
+        PreparaGioco(0, {4});
+        const QString file = Form11::FileImpostazioni();
+        const QString bersaglio = cartella_.filePath(QStringLiteral("bersaglio"));
+        QVERIFY(FileNonRegolari::Crea(tipo, bersaglio));
+        QVERIFY(QFile::link(bersaglio, file));
+        const mode_t tipoBersaglio = FileNonRegolari::Tipo(bersaglio);
+        Form11 *f = Apri();
+        Clicca(f, QStringLiteral("Check1")); // continuous: no prompts
+        const bool completata = Stampa(f);
+        const mode_t tipoDopo = FileNonRegolari::Tipo(bersaglio);
+        const mode_t tipoFile = FileNonRegolari::Tipo(file);
+        const QStringList accanto =
+            QDir(cartella_.path())
+                .entryList({QStringLiteral("bersaglio*")}, QDir::AllEntries | QDir::System);
+        QFile::remove(file);
+        QFile::remove(bersaglio);
+
+        QVERIFY(!completata);
+        QVERIFY(f->isVisible());
+        QCOMPARE(tipoDopo, tipoBersaglio);
+        QCOMPARE(tipoFile, mode_t(S_IFLNK));
+        QCOMPARE(accanto, QStringList{QStringLiteral("bersaglio")});
+        QCOMPARE(Stampante::DocumentiPerTest().size(), 1);
+        // Reported when the window loads, and when the layout is to be saved.
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati().last().testo, NonSalvato() + "non è un file regolare");
     }
 };
 

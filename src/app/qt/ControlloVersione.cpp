@@ -113,9 +113,9 @@ bool ControlloVersione::ScaricaConHttp(const QString &indirizzo, const QString &
     const Http::Risposta r = Http::Richiedi(indirizzo.toStdString(), opzioni);
     if (!r.Riuscita() || r.stato != 200) return false;
     QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const qint64 n = static_cast<qint64>(r.corpo.size());
     QString errore;
+    if (!FileSalvato::Apri(f, errore)) return false;
+    const qint64 n = static_cast<qint64>(r.corpo.size());
     return f.write(r.corpo.data(), n) == n && FileSalvato::Concludi(f, errore);
 }
 
@@ -232,6 +232,10 @@ bool ControlloVersione::ScaricaRilascio(const QString &indirizzo, const QString 
         if (!riuscito) continue;
         riuscito = scarica(indirizzo + p.suffisso, temporaneo) && QFileInfo::exists(temporaneo);
     }
+    // A name that leads to a pipe, a device or a folder keeps it, and no piece is replaced.
+    QString motivo;
+    for (const Pezzo &p : pezzi)
+        if (riuscito) riuscito = FileSalvato::Sostituibile(p.file, motivo);
     for (const Pezzo &p : pezzi) {
         const QString temporaneo = p.file + QStringLiteral(".part");
         if (riuscito) riuscito = Sostituisci(temporaneo, p.file);

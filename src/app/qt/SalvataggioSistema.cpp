@@ -10,9 +10,9 @@ namespace {
 bool Scrivi(const QString &percorso, QString &errore,
             const std::function<FileSistema::Esito(const FileSistema::ScriviByte &)> &scrivi) {
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errore =
-            QStringLiteral("Impossibile creare il file %1: %2").arg(percorso, file.errorString());
+    QString motivo;
+    if (!FileSalvato::Apri(file, motivo)) {
+        errore = QStringLiteral("Impossibile creare il file %1: %2").arg(percorso, motivo);
         return false;
     }
     QString erroreScrittura;

@@ -359,9 +359,9 @@ bool Form11::ScriviImpostazioni(const double (&layout)[4], QString &errore) {
     QSaveFile file(FileImpostazioni());
     const std::string contenuto =
         ImpostazioniSchedina::Scrivi({layout[0], layout[1], layout[2], layout[3]});
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(contenuto.data(), static_cast<qint64>(contenuto.size())) !=
-            static_cast<qint64>(contenuto.size())) {
+    if (!FileSalvato::Apri(file, errore)) return false;
+    if (file.write(contenuto.data(), static_cast<qint64>(contenuto.size())) !=
+        static_cast<qint64>(contenuto.size())) {
         errore = file.errorString();
         return false;
     }
