@@ -4,6 +4,7 @@
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
+#include "app/qt/Form17.h"
 #include "archive/Estrazione.h"
 #include "archive/qt/ArchivioDb.h"
 #include "archive/qt/ArchivioIniziale.h"
@@ -13,8 +14,10 @@
 #include "checking/qt/Form7.h"
 #include "development/qt/Form2.h"
 #include "development/qt/Form20.h"
+#include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/TestoData.h"
+#include "reduction/qt/Form5.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/Gioco.h"
@@ -522,6 +525,127 @@ class TestForm6 : public QObject {
         }));
         QVERIFY(MsgBox::Mostrati().isEmpty());
         QCOMPARE(ArchivioDb::LeggiVincite().estratti, 4);
+    }
+
+    // A check's outcome belongs to the columns it ran on: once the whole list has been
+    // replaced, ESCI on the newest draw asks nothing and stores nothing, though the window
+    // still shows the old figures. The check: the CINQUINE of 4..9 on Bari's 4 5 6 7 8, Ambo
+    // at 1,00 (one column holds all five: 10 ambi; five hold four: 6 each; 40 x 25 = 1,000,
+    // less 8 %), its outcome left unstored with No.
+    void esitoDopoColonneSostituite_data() {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("nuovo e un nuovo sistema") << "nuovo";
+        QTest::newRow("sviluppo") << "sviluppo";
+        QTest::newRow("apri") << "apri";
+        QTest::newRow("riduzione") << "riduzione";
+    }
+    void esitoDopoColonneSostituite() {
+        QFETCH(QString, come);
+        const QString domanda = QStringLiteral("Si vuole memorizzare l'esito del sistema?");
+        const QString salvare = QStringLiteral("Vuoi salvare il sistema ?");
+        SviluppaEElenca({4, 5, 6, 7, 8, 9}, QStringLiteral("CINQUINE"), 0, {"Check1", "chkAmbo_4"});
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        QStringList contatori;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Cerca(f);
+            contatori = Contatori(f);
+            Premi(f, "Label6", "Command2");
+        }));
+        QCOMPARE(contatori, QStringList({" 0", "40", " 0", " 0", " 0", "920,00"}));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, domanda);
+
+        if (come == "nuovo") {
+            // A new system of 4-number columns: Nuovo, then 1..5 in QUARTINE, listed.
+            MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+            Trova<QAction>(principale_, "Nuovo")->trigger();
+            SviluppaEElenca({1, 2, 3, 4, 5}, QStringLiteral("QUARTINE"), 0,
+                            {"Check1", "chkAmbo_4"});
+            QCOMPARE(principale_->RigheGriglia(), qint64(5));
+        } else if (come == "sviluppo") {
+            PassiModali<Form20> sviluppo([](Form20 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(QStringLiteral("QUARTINE"));
+                Clicca(f, "Command1");
+            });
+            Clicca(principale_, "Command3");
+            QVERIFY(sviluppo.Completati());
+            QCOMPARE(Area().nCondizionate, std::int64_t(15));
+        } else if (come == "apri") {
+            MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+            CommonDialog::AccodaPercorso(QStringLiteral(BRENNAR_FIXTURES "/SistemaEsempio.brn"));
+            Trova<QAction>(principale_, "Apri")->trigger();
+            QVERIFY(principale_->windowTitle().contains(QStringLiteral("SistemaEsempio")));
+        } else {
+            PassiModali<Form5> riduzione([](Form5 *f) {
+                Clicca(f, "Option3");
+                Clicca(f, "Command1");
+            });
+            Clicca(principale_, "Command8");
+            QVERIFY(riduzione.Completati());
+            QVERIFY(Area().nRidotte > 0);
+        }
+        for (const MsgBox::Mostrato &m : MsgBox::Mostrati().mid(1))
+            QCOMPARE(m.testo, salvare);
+
+        // The same window, its old outcome on show, on the newest draw.
+        QVERIFY(Finestre::Caricata<Form6>());
+        const qsizetype mostrati = MsgBox::Mostrati().size();
+        QString totale;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Trova<QToolButton>(f, "Ultimo")->click();
+            totale = Testo(f, "lblVincitaTotale");
+            Premi(f, "Label6", "Command2");
+        }));
+        QCOMPARE(totale, QStringLiteral("920,00"));
+        QCOMPARE(MsgBox::Mostrati().size(), mostrati);
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+    }
+
+    // ESCI stores the check's own outcome, fixed when the check ended: the play settings, the
+    // cost and a column typed in afterwards change none of it. Columns 4 5 6 and 5 6 7 hold
+    // three of Bari's 4 5 6 7 8 (3 ambi and 1 terno each), 1 2 3 none; Ambo and Terno at 1,00
+    // on 3-number columns: 2 x 4,500 + 6 x 83.30 = 9,499.80, less 759.984 = 8,739.816; three
+    // columns at 2,00 cost 6,00.
+    void esitoFissatoAllaFine() {
+        Griglia(
+            {QStringLiteral(" 4  5  6"), QStringLiteral(" 5  6  7"), QStringLiteral(" 1  2  3")},
+            3);
+        Gioca(0, {1, 2});
+        Area().curCostoColonna = Valuta::DaDecimillesimi(20'000);
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No);
+        QStringList contatori;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Cerca(f);
+            contatori = Contatori(f);
+            Premi(f, "Label6", "Command2");
+        }));
+        QCOMPARE(contatori, QStringList({" 0", "6", "2", " 0", " 0", "8.739,82"}));
+
+        // Afterwards: Estratto alone at 0,50 a column, and a fourth column typed in.
+        Gioca(0, {0});
+        Area().curCostoColonna = Valuta::DaDecimillesimi(5'000);
+        PassiModali<Form17> aggiungi([](Form17 *f) {
+            auto *box = Trova<QLineEdit>(f, "MaskEdBox1");
+            box->setFocus();
+            box->home(false);
+            QTest::keyClicks(box, QStringLiteral("040508"));
+            Trova<QPushButton>(f, "Command1")->click();
+        });
+        CliccaConMouse(principale_, "Command9");
+        QVERIFY(aggiungi.Completati());
+        QCOMPARE(principale_->RigheGriglia(), qint64(4));
+
+        MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
+        QVERIFY(Spoglio([](Form6 *f) { Premi(f, "Label6", "Command2"); }));
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[1].testo,
+                 QStringLiteral("Si vuole memorizzare l'esito del sistema?"));
+        Vincite attese;
+        attese.ambi = 6;
+        attese.terni = 2;
+        attese.sommavinta = Valuta::DaDecimillesimi(87'398'200);
+        attese.sommaspesa = Valuta::DaDecimillesimi(60'000);
+        QCOMPARE(ArchivioDb::LeggiVincite(), attese);
     }
 
     // ESCI on the newest draw after a check asks; a failing store is reported, nothing is

@@ -441,10 +441,12 @@ const GrigliaColonne &Form1::Griglia() const {
 }
 
 void Form1::SvuotaGriglia() {
+    ++generazioneGriglia_;
     modello_->Svuota();
 }
 
 void Form1::SostituisciGriglia(GrigliaColonne righe) {
+    ++generazioneGriglia_;
     modello_->IniziaRiscrittura();
     std::swap(modello_->GrigliaInRiscrittura(), righe);
     modello_->FinisciRiscrittura();
@@ -489,6 +491,7 @@ void Form1::VisualizzaGiocate() {
     const int k = std::max(a.nNumeriColonna, 2);
 
     QString errore;
+    ++generazioneGriglia_;
     modello_->IniziaRiscrittura();
     GrigliaColonne &griglia = modello_->GrigliaInRiscrittura();
     griglia.Svuota();

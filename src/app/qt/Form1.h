@@ -76,6 +76,7 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     void SvuotaGriglia() override;
     // All rows at once (opening a saved system); the views are told once.
     void SostituisciGriglia(GrigliaColonne righe) override;
+    std::uint64_t GenerazioneGriglia() const override { return generazioneGriglia_; }
     // Appends a row, its text unchanged; false when memory runs out.
     bool AggiungiRigaGriglia(const QString &testo);
     bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) override;
@@ -138,6 +139,8 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     std::array<QPushButton *, 90> Command1_{};
     VistaColonne *MSFlexGrid1_;
     ModelloColonne *modello_;
+    // Raised by every replacement of the whole grid, never by a hand edit.
+    std::uint64_t generazioneGriglia_ = 0;
     BarraProgresso *ProgressBar1_;
     Form18 *Form18_;
     QPushButton *Command2_;

@@ -7,6 +7,7 @@
 #include "checking/TotaleVincite.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
+#include "common/Valuta.h"
 #include "development/ImpostazioniGioco.h"
 #include "platform/FontVb.h"
 #include "platform/MsgBox.h"
@@ -285,8 +286,6 @@ void Form6::Timer1_Timer() {
         for (QLabel *l : contatori_)
             l->setText(QStringLiteral(" 0"));
         lblVincitaTotale_->setText(QStringLiteral(" 0"));
-        punti_ = {};
-        vincitaNetta_ = Valuta{};
         esitoDaMemorizzare_ = false;
         lista_ = std::make_unique<ColonneVincenti>();
         spoglio_ = std::make_unique<SpoglioColonne>(*righe_, dati_, *lista_);
@@ -310,9 +309,9 @@ void Form6::Timer1_Timer() {
         std::min<std::int64_t>(spoglio_->Controllate(), progressBar1_->maximum())));
     if (!finito) return;
 
-    punti_ = spoglio_->Punti();
+    const PuntiSpoglio &punti = spoglio_->Punti();
     for (std::size_t c = 0; c < contatori_.size(); ++c)
-        contatori_[c]->setText(Q(TestoContatore(punti_[c])));
+        contatori_[c]->setText(Q(TestoContatore(punti[c])));
     const ImpostazioniGioco &gioco = Gioco();
     std::array<bool, 5> classi{};
     std::array<double, 5> puntate{};
@@ -320,9 +319,14 @@ void Form6::Timer1_Timer() {
         classi[static_cast<std::size_t>(c)] = gioco.Classe(c);
         puntate[static_cast<std::size_t>(c)] = gioco.Puntata(c);
     }
-    vincitaNetta_ = CalcolaVincita(punti_, classi, puntate, Area().nNumeriColonna,
-                                   gioco.RuotaSelezionata() == TutteLeRuote);
-    lblVincitaTotale_->setText(Q(TestoDueDecimali(vincitaNetta_.ComeDouble())));
+    const Valuta vincitaNetta = CalcolaVincita(punti, classi, puntate, Area().nNumeriColonna,
+                                               gioco.RuotaSelezionata() == TutteLeRuote);
+    lblVincitaTotale_->setText(Q(TestoDueDecimali(vincitaNetta.ComeDouble())));
+    // The numbers the check found, never the labels' texts, with the classes, the rows and
+    // the cost it ran with.
+    esito_ = EsitoDaMemorizzare(punti, classi, vincitaNetta, spoglio_->Controllate(),
+                                Area().curCostoColonna);
+    generazioneEsito_ = Principale()->GenerazioneGriglia();
     Finestre::Prendi<Form7>()->ImpostaLista(std::move(*lista_));
     esitoDaMemorizzare_ = true;
     FineSpoglio();
@@ -346,28 +350,23 @@ void Form6::VediColonneVincenti() {
 
 void Form6::Esci() {
     if (timer1_->isActive()) return;
+    if (esitoDaMemorizzare_ && generazioneEsito_ != Principale()->GenerazioneGriglia())
+        esitoDaMemorizzare_ = false;
     const RecordSet &rs = data1_->Recordset();
     if (esitoDaMemorizzare_ && rs.Posizione() + 1 == rs.NumeroRecord() &&
         MsgBox::Mostra(QStringLiteral("Si vuole memorizzare l'esito del sistema?"),
                        QStringLiteral("FINSETRA DI RICHIESTA"), MsgBox::Icona::Domanda,
                        MsgBox::Pulsanti::SiNo, this) == MsgBox::Risposta::Si) {
-        const ImpostazioniGioco &gioco = Gioco();
-        std::array<bool, 5> classi{};
-        for (int c = 0; c < 5; ++c)
-            classi[static_cast<std::size_t>(c)] = gioco.Classe(c);
-        // The numbers the check kept, never the labels' texts; one update, and on a failure
-        // the tally stays as it was and the window stays open.
+        // One update: on a failure the tally stays as it was and the window stays open.
         try {
-            const Vincite esito = EsitoDaMemorizzare(punti_, classi, vincitaNetta_,
-                                                     Griglia().Righe(), Area().curCostoColonna);
             // The stored tally is read (and so checked) first: a sum past the range would
             // leave a tally that reads as damaged.
-            if (!SommaVincite(ArchivioDb::LeggiVincite(), esito))
+            if (!SommaVincite(ArchivioDb::LeggiVincite(), esito_))
                 throw ErroreDatabase(
                     QStringLiteral("Il totale delle vincite supererebbe il massimo di %1: "
                                    "l'esito non è stato memorizzato.")
                         .arg(MassimoVincite));
-            ArchivioDb::AggiungiVincite(esito);
+            ArchivioDb::AggiungiVincite(esito_);
             esitoDaMemorizzare_ = false;
         } catch (const ErroreDatabase &e) {
             MsgBox::MostraErrore(

@@ -4,12 +4,13 @@
 // the class counters and the total; CERCA checks the listed columns against the panel's
 // boxes, "Vedi colonne vincenti" shows the winning lines, ESCI can add the outcome to the
 // win tally and hides the window.
+#include "archive/Vincite.h"
 #include "checking/SpoglioColonne.h"
-#include "common/Valuta.h"
 
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class NavigatoreRecord;
@@ -74,9 +75,12 @@ class Form6 : public QDialog {
     std::unique_ptr<SpoglioColonne> spoglio_;
     DatiSpoglio dati_;
 
-    // The outcome of the last check, as ESCI stores it.
-    PuntiSpoglio punti_{};
-    Valuta vincitaNetta_;
+    // What storing the last check adds to the tally, fixed when the check ended: later
+    // changes of the play settings or the cost do not reach it.
+    Vincite esito_{};
+    // The grid's generation the check ran on: once the whole list of columns has been
+    // replaced, the outcome belongs to a system that is gone and is no longer offered.
+    std::uint64_t generazioneEsito_ = 0;
     // A check has ended since the window was loaded or its outcome last stored: only then
     // does ESCI offer to store, so one check is never counted twice.
     bool esitoDaMemorizzare_ = false;

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QTimer;
 
 // Status panels 1..3 of the main window.
@@ -33,6 +35,10 @@ class FinestraPrincipale {
     virtual const GrigliaColonne &Griglia() const = 0;
     virtual void SvuotaGriglia() = 0;
     virtual void SostituisciGriglia(GrigliaColonne righe) = 0;
+    // Grows each time the whole list of rows goes: emptied, replaced or listed anew (every new
+    // system, opened system, development and reduction passes here). Editing single rows by
+    // hand leaves it. A result of the listed columns holds while it stays the same.
+    virtual std::uint64_t GenerazioneGriglia() const = 0;
     // Appends a row of numbers in the column text; false when memory runs out.
     virtual bool AggiungiRigaGriglia(const std::uint8_t *numeri, int posizioni) = 0;
     // The row-count label; setting it rewrites the cost panel from the grid's rows.
