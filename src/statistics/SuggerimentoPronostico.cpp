@@ -1,6 +1,7 @@
 #include "SuggerimentoPronostico.h"
 
 #include "StatisticheNumeri.h"
+#include "common/TestoNumeri.h"
 #include "common/Valuta.h"
 
 #include <algorithm>
@@ -111,6 +112,28 @@ std::optional<int> LeggiConteggio(std::string_view testo) {
     return c;
 }
 
+std::optional<double> LeggiPercentuale(std::string_view testo) {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!testo.empty() && blank(testo.front()))
+        testo.remove_prefix(1);
+    while (!testo.empty() && blank(testo.back()))
+        testo.remove_suffix(1);
+    bool cifre = false, punto = false;
+    for (const char ch : testo) {
+        if (ch >= '0' && ch <= '9')
+            cifre = true;
+        else if (ch == '.' && !punto)
+            punto = true;
+        else
+            return std::nullopt;
+    }
+    if (!cifre) return std::nullopt;
+    // Digits and one point only, so the reader takes the whole text.
+    const double p = NumeroIniziale(testo);
+    if (p < PercentualeMinima || p > PercentualeMassima) return std::nullopt;
+    return p;
+}
+
 std::optional<Quote> CalcolaQuote(double c, double p1, double p2) {
     const auto g1 = Quota16(std::floor(c / 100 * p1));
     const auto g2 = Quota16(std::floor(c / 100 * p2));
@@ -122,6 +145,10 @@ std::optional<Quote> CalcolaQuote(double c, double p1, double p2) {
         if (!g) return std::nullopt;
         q.g1 = *g;
     }
+    // However the shares floor and round, the two groups hold at most c numbers together.
+    const int tetto = c > 0 ? static_cast<int>(std::min(std::floor(c), 32767.0)) : 0;
+    q.g2 = std::clamp(q.g2, 0, tetto);
+    q.g1 = std::clamp(q.g1, 0, tetto - q.g2);
     return q;
 }
 

@@ -49,6 +49,16 @@ constexpr int ConteggioMassimo = 90;
 // a comma, letters, 0 or beyond 90), which the window refuses before it changes anything.
 std::optional<int> LeggiConteggio(std::string_view testo);
 
+// Each share of the count is a percentage within its box's spin range.
+constexpr int PercentualeMinima = 0;
+constexpr int PercentualeMassima = 100;
+// A percentage typed in its box: a plain decimal number with a point as the separator
+// (blanks and tabs around it aside; "33.5", ".5" and "5." are numbers), from
+// PercentualeMinima to PercentualeMassima; empty for anything else (empty text, a sign, a
+// comma, an exponent, letters or beyond 100), which the window refuses before it changes
+// anything.
+std::optional<double> LeggiPercentuale(std::string_view testo);
+
 struct ParametriPronostico {
     ModoPronostico modo = ModoPronostico::Statistico;
     int ruota = 0;                               // wheel list position
@@ -59,7 +69,9 @@ struct ParametriPronostico {
 
 // Group sizes: g = floor(c / 100 * p), divided first and then multiplied, in double (so
 // c = 58 at 50% gives 28). When the two leave part of c unassigned, group 1 (the ranking's
-// bottom) takes it, rounded half to even. Empty when a size is beyond 16 bits.
+// bottom) takes it, rounded half to even. Empty when a size is beyond 16 bits. Together they
+// never exceed c: shares that would (percentages past 100, below 0 or adding up to more)
+// are cut to 0..c, group 2 first and group 1 to what group 2 leaves.
 struct Quote {
     int g1 = 0;
     int g2 = 0;

@@ -358,9 +358,8 @@ class TestForm14 : public QObject {
         Form1 *principale = Finestre::Prendi<Form1>();
         Form14 *f = Suggerimento();
         f->show();
-        // 90 numbers, 200 % of them from the bottom: past row 1 into the header row.
-        Casella(f, "Text1")->setText("90");
-        Casella(f, "Text2")->setText("200");
+        // The statistics show their values beside the numbers: no cell is a plain number.
+        Trova<QPushButton>(Finestre::Prendi<Form13>(), "Check1")->click();
         Clicca(f, "Command1");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
@@ -377,38 +376,71 @@ class TestForm14 : public QObject {
         QVERIFY(Area().bSistemaSalvato);
     }
 
-    // A count the spin button cannot give is refused in every mode before anything changes:
-    // the old system, its board and its forecast stay, and the window stays open.
-    void conteggioRifiutato_data() {
+    // A count or a percentage the spin buttons cannot give is refused in every mode before
+    // anything changes, with a message naming the box: the old system, its board and its
+    // forecast stay, and the window stays open. A percentage is refused before the choice
+    // could fail, so 1e3 is not reported as an unreadable grid.
+    void valoreRifiutato_data() {
         QTest::addColumn<QString>("modo"); // "", "CASUALE" or "INTERVALLO"
-        QTest::addColumn<QString>("conteggio");
+        QTest::addColumn<QString>("casella");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("mostrato"); // the box's text once the other box has answered
+        QTest::addColumn<QString>("messaggio");
+        const QString conteggio("\"Numeri da pronosticare\" deve essere un numero intero da 1 a "
+                                "90: il pronostico non è stato impostato.");
         for (const char *modo : {"", "CASUALE", "INTERVALLO"})
             for (const char *c : {".5", "2.5", "1.5", "", "0", "00", "91", "-1", "5a", "1,5"})
-                QTest::addRow("%s \"%s\"", *modo ? modo : "statistico", c)
-                    << QString::fromLatin1(modo) << QString::fromLatin1(c);
+                QTest::addRow("%s count \"%s\"", *modo ? modo : "statistico", c)
+                    << QString::fromLatin1(modo) << "Text1" << QString::fromLatin1(c)
+                    << QString::fromLatin1(c) << conteggio;
+        // Each box holds 100 minus the other, so a share out of range makes the first box
+        // out of range too, and the first box is checked first. Its caption follows Form13's
+        // ordering: by delay here, by frequency for the interval.
+        const QString ritardo("\"Percentuale numeri - ritardatari\" deve essere un numero da 0 "
+                              "a 100: il pronostico non è stato impostato.");
+        auto riga = [](const char *nome, const char *modo, const char *casella, const char *testo,
+                       const char *mostrato, const QString &messaggio) {
+            QTest::newRow(nome) << QString::fromLatin1(modo) << QString::fromLatin1(casella)
+                                << QString::fromLatin1(testo) << QString::fromLatin1(mostrato)
+                                << messaggio;
+        };
+        riga("statistico share 150", "", "Text2", "150", "150", ritardo);
+        riga("statistico share 101", "", "Text2", "101", "101", ritardo);
+        riga("statistico share -1", "", "Text2", "-1", "-1", ritardo);
+        riga("statistico share 1e3", "", "Text2", "1e3", "1000", ritardo);
+        riga("statistico second share 150", "", "Text3", "150", "150", ritardo);
+        riga("CASUALE share 150", "CASUALE", "Text2", "150", "150", ritardo);
+        riga("INTERVALLO share 101", "INTERVALLO", "Text2", "101", "101",
+             "\"Percentuale numeri in ritardo\" deve essere un numero da 0 a 100: il pronostico "
+             "non è stato impostato.");
     }
-    void conteggioRifiutato() {
+    void valoreRifiutato() {
         QFETCH(QString, modo);
-        QFETCH(QString, conteggio);
+        QFETCH(QString, casella);
+        QFETCH(QString, testo);
+        QFETCH(QString, mostrato);
+        QFETCH(QString, messaggio);
         SistemaPrecedente();
         MsgBox::AzzeraTest();
         Form1 *principale = Finestre::Prendi<Form1>();
         Form14 *f = Suggerimento(modo == "INTERVALLO");
         f->show();
+        QLineEdit *box = Casella(f, casella.toLatin1().constData());
+        // A percentage is entered before the mode is chosen: both modes disable its box.
+        if (casella != "Text1") box->setText(testo);
         if (modo == "CASUALE") Clicca(f, "Check1");
         if (modo == "INTERVALLO") Clicca(f, "Check2");
         QVERIFY(Spuntato(f, "Check1") == (modo == "CASUALE"));
         QVERIFY(Spuntato(f, "Check2") == (modo == "INTERVALLO"));
-        Casella(f, "Text1")->setText(conteggio);
+        if (casella == "Text1") box->setText(testo);
+        QCOMPARE(box->text(), mostrato);
         Clicca(f, "Command1");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
-        QCOMPARE(MsgBox::Mostrati()[0].testo,
-                 QString("\"Numeri da pronosticare\" deve essere un numero intero da 1 a 90: il "
-                         "pronostico non è stato impostato."));
+        QCOMPARE(MsgBox::Mostrati()[0].testo, messaggio);
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("ATTENZIONE"));
         QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Avviso);
         QVERIFY(f->isVisible());
-        QCOMPARE(Casella(f, "Text1")->text(), conteggio);
+        QCOMPARE(box->text(), mostrato);
         QCOMPARE(NumeriScelti(), (std::vector<int>{1, 2, 3}));
         QCOMPARE(Pronostico(), (std::vector<int>{1, 2, 3}));
         QCOMPARE(principale->Label2(), 3);
@@ -448,6 +480,15 @@ class TestForm14 : public QObject {
                                             << "90|-|-|-" << tutti;
         QTest::newRow("all wheels, bottoms") << false << 11 << ""
                                              << "3|100|-|-" << std::vector<int>{24, 89, 90};
+        // The percentages' limits. By delay, Bari's 24 drawn numbers (1..24) rank below the
+        // 66 never drawn (25..90): 100 % from the bottom takes the first, 0 % the second.
+        std::vector<int> estratti(24), mai(66);
+        std::iota(estratti.begin(), estratti.end(), 1);
+        std::iota(mai.begin(), mai.end(), 25);
+        QTest::newRow("first share 100") << false << 0 << ""
+                                         << "24|100|-|-" << estratti;
+        QTest::newRow("first share 0") << false << 0 << ""
+                                       << "66|0|-|-" << mai;
     }
     void modi() {
         QFETCH(bool, frequenza);

@@ -82,6 +82,27 @@ class TestSuggerimentoPronostico : public QObject {
         QCOMPARE(letto.value_or(0), conteggio);
     }
 
+    // A percentage box's text: a plain decimal number from 0 to 100, fractions included.
+    void leggiPercentuale_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("percentuale"); // -1: refused
+        QTest::newRow("0") << "0" << 0.0;
+        QTest::newRow("100") << "100" << 100.0;
+        QTest::newRow("100.0") << "100.0" << 100.0;
+        QTest::newRow("fraction") << "33.5" << 33.5;
+        QTest::newRow("no digit before the point") << ".5" << 0.5;
+        QTest::newRow("no digit after the point") << "5." << 5.0;
+        QTest::newRow("blanks and tab around") << " \t30 " << 30.0;
+        for (const char *t : {"", " ", ".", "101", "100.5", "150", "999", "-1", "-0", "+5", "1e3",
+                              "1e2", "1,5", "5a", "abc", "1.2.3", "2 0", "99999999999999999999"})
+            QTest::newRow(t) << QString::fromLatin1(t) << -1.0;
+    }
+    void leggiPercentuale() {
+        QFETCH(QString, testo);
+        QFETCH(double, percentuale);
+        QCOMPARE(LeggiPercentuale(testo.toStdString()).value_or(-1), percentuale);
+    }
+
     void quote_data() {
         QTest::addColumn<double>("c");
         QTest::addColumn<double>("p1");
@@ -93,7 +114,10 @@ class TestSuggerimentoPronostico : public QObject {
         QTest::newRow("remainder to group 1") << 29.0 << 0.0 << 100.0 << 1 << 28;
         QTest::newRow("odd count") << 3.0 << 50.0 << 50.0 << 2 << 1;
         QTest::newRow("half rounds to even") << 0.5 << 50.0 << 50.0 << 0 << 0;
-        QTest::newRow("percentages beyond 100") << 20.0 << 150.0 << -50.0 << 30 << -10;
+        // Shares past the count are cut to it: group 2 first, group 1 to what is left.
+        QTest::newRow("percentages beyond 100") << 20.0 << 150.0 << -50.0 << 20 << 0;
+        QTest::newRow("shares adding up past the count") << 20.0 << 60.0 << 60.0 << 8 << 12;
+        QTest::newRow("second share past the count") << 20.0 << -50.0 << 150.0 << 0 << 20;
         QTest::newRow("count 0") << 0.0 << 50.0 << 50.0 << 0 << 0;
     }
     void quote() {

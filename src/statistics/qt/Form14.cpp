@@ -253,8 +253,8 @@ void Form14::Spin(int quale, bool su) {
         break;
     case 2:
     case 3:
-        if (!su && v < 0) Scrivi(c, QStringLiteral("0"));
-        if (su && v > 100) Scrivi(c, QStringLiteral("100"));
+        if (!su && v < PercentualeMinima) Scrivi(c, QString::number(PercentualeMinima));
+        if (su && v > PercentualeMassima) Scrivi(c, QString::number(PercentualeMassima));
         break;
     case 4:
         if (!su && v < 0) Scrivi(c, QStringLiteral("0"));
@@ -267,26 +267,43 @@ void Form14::Spin(int quale, bool su) {
 }
 
 void Form14::Command1_Click() {
-    // A count the spin button could not give (a fraction, empty, 0, beyond 90) is refused
-    // before the system is touched: read as a number it would mark far too many numbers, or
-    // none.
-    const std::optional<int> conteggio = LeggiConteggio(Text1_->text().toStdString());
-    if (!conteggio) {
-        MsgBox::Mostra(QStringLiteral("\"Numeri da pronosticare\" deve essere un numero intero da "
-                                      "%1 a %2: il pronostico non è stato impostato.")
-                           .arg(ConteggioMinimo)
-                           .arg(ConteggioMassimo),
+    // Values the spin buttons could not give are refused before the system is touched, the
+    // count first and then each percentage in the window's order: read as numbers, a count
+    // that is a fraction, empty, 0 or beyond 90 would mark far too many numbers, or none, and
+    // a percentage past 100 (or below 0) would take more numbers than the count.
+    auto rifiuta = [this](QLineEdit *casella, const QString &testo) {
+        MsgBox::Mostra(testo + QStringLiteral(": il pronostico non è stato impostato."),
                        QStringLiteral("ATTENZIONE"), MsgBox::Icona::Avviso, MsgBox::Pulsanti::Ok,
                        this);
-        Text1_->setFocus();
-        Text1_->selectAll();
+        casella->setFocus();
+        casella->selectAll();
+    };
+    const std::optional<int> conteggio = LeggiConteggio(Text1_->text().toStdString());
+    if (!conteggio) {
+        rifiuta(Text1_, QStringLiteral("\"Numeri da pronosticare\" deve essere un numero intero "
+                                       "da %1 a %2")
+                            .arg(ConteggioMinimo)
+                            .arg(ConteggioMassimo));
         return;
     }
+    // Each percentage box is named by its caption as the window shows it.
+    auto percentuale = [&](CasellaLimitata *casella, const QLabel *didascalia) {
+        const std::optional<double> letta = LeggiPercentuale(casella->text().toStdString());
+        if (!letta)
+            rifiuta(casella, QStringLiteral("\"%1\" deve essere un numero da %2 a %3")
+                                 .arg(didascalia->text(), QString::number(PercentualeMinima),
+                                      QString::number(PercentualeMassima)));
+        return letta;
+    };
+    const std::optional<double> p1 = percentuale(Text2_, Label3_);
+    if (!p1) return;
+    const std::optional<double> p2 = percentuale(Text3_, Label2_);
+    if (!p2) return;
     ParametriPronostico p;
     p.ruota = Combo1_->currentIndex();
     p.conteggio = *conteggio;
-    p.percentuale1 = Valore(Text2_);
-    p.percentuale2 = Valore(Text3_);
+    p.percentuale1 = *p1;
+    p.percentuale2 = *p2;
     p.minimo = Valore(text4_);
     p.massimo = Valore(Text5_);
     if (Check2_->isChecked())
