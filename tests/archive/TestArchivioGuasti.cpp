@@ -331,6 +331,41 @@ class TestArchivioGuasti : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
     }
 
+    // The archive is a link that leads back to itself, or through more links than the system
+    // follows: the start says so (nothing is missing there), keeps the link and creates
+    // nothing.
+    void collegamentoCircolare_data() {
+        QTest::addColumn<int>("intermedi"); // links between archivio.db and the chain's end
+        QTest::addColumn<bool>("chiusa");   // the last link names archivio.db again
+        QTest::newRow("a se stesso") << 0 << true;
+        QTest::newRow("attraverso un altro collegamento") << 1 << true;
+        // The system follows 40 links at most; the chain ends at a real archive.
+        QTest::newRow("catena di 41 collegamenti") << 40 << false;
+    }
+    void collegamentoCircolare() {
+        QFETCH(int, intermedi);
+        QFETCH(bool, chiusa);
+        const QString vero = cartella->filePath(QStringLiteral("vero.db"));
+        CreaArchivio(vero, 3);
+        const QByteArray prima = Contenuto(vero);
+        auto anello = [&](int i) { return cartella->filePath(QStringLiteral("c%1").arg(i)); };
+        const QString fine = chiusa ? Archivio() : vero;
+        const QString primo = intermedi > 0 ? anello(1) : fine;
+        QVERIFY(QFile::link(primo, Archivio()));
+        for (int i = 1; i <= intermedi; ++i)
+            QVERIFY(QFile::link(i < intermedi ? anello(i + 1) : fine, anello(i)));
+        Avvia();
+        QCOMPARE(Testi(), QStringList(Errore + QStringLiteral("Il file %1 non si può aprire: è un "
+                                                              "collegamento che rimanda a se "
+                                                              "stesso o una catena di "
+                                                              "collegamenti troppo lunga.")
+                                                   .arg(Archivio())));
+        QVERIFY(!ArchivioDb::Aperto());
+        QCOMPARE(QFileInfo(Archivio()).symLinkTarget(), primo);
+        QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));
+        QVERIFY(Contenuto(vero) == prima);
+    }
+
     // An archive holding a draw of the user's own, whose path cannot be looked at (while it
     // still opens) at the start: it is opened as it is, and left byte for byte as it was.
     void statoNonLeggibile_data() {
