@@ -382,6 +382,12 @@ Pubblicazione Pubblica(const QString &nuovo, const QString &percorso, int &error
     // lock meanwhile, where there is one).
     struct stat s {};
     if (::lstat(a.constData(), &s) == 0) return Pubblicazione::NomePreso;
+    // Only a name known to be free is taken: a look that fails otherwise (a disk error, a
+    // network home) may hide an archive that the rename would replace.
+    if (errno != ENOENT) {
+        errore = errno;
+        return Pubblicazione::Fallita;
+    }
     if (::rename(da.constData(), a.constData()) == 0) return Pubblicazione::Fatta;
     errore = errno;
     return Pubblicazione::Fallita;
