@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -56,7 +57,10 @@ class Sorveglianza : public QObject {
         int stato = 0;
         const pid_t r = ::waitpid(pid_, &stato, WNOHANG);
         if (r == 0) return; // still running
-        const bool riuscito = r == pid_ && WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+        // A program started with SIGCHLD ignored has its children reaped by the kernel: the
+        // opener's status is gone (ECHILD), and nothing says it failed.
+        const bool riuscito = (r == pid_ && WIFEXITED(stato) && WEXITSTATUS(stato) == 0) ||
+                              (r < 0 && errno == ECHILD);
         // Told once: the report may show a message box, whose event loop must not find the
         // ended opener again.
         const std::function<void(ApriDocumento::Fallimento)> seFallisce = seFallisce_;

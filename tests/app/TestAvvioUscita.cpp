@@ -30,7 +30,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
+#include <dlfcn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 namespace {
@@ -66,7 +71,45 @@ char StatoProcesso(pid_t pid) {
     const qsizetype fine = riga.lastIndexOf(')');
     return fine >= 0 && fine + 2 < riga.size() ? riga[fine + 2] : 0;
 }
+
+template <class F> F Reale(const char *nome) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nome));
+}
+
+// A kernel without pidfd, while set: pidfd_open is refused with ENOSYS (the refusals are
+// counted). Other system calls go through.
+std::atomic<bool> pidfdRifiutato{false};
+std::atomic<int> pidfdRifiuti{0};
+// The last process that waitpid, asked for it alone, found to be no child of ours (ECHILD).
+std::atomic<pid_t> ultimoNonFiglio{0};
 } // namespace
+
+// This executable's syscall and waitpid come before the C library's, for the program's code
+// and for Qt's alike.
+extern "C" long syscall(long numero, ...) noexcept {
+    va_list lista;
+    va_start(lista, numero);
+    long a[6];
+    for (long &x : a)
+        x = va_arg(lista, long);
+    va_end(lista);
+    if (numero == SYS_pidfd_open && pidfdRifiutato.load()) {
+        ++pidfdRifiuti;
+        errno = ENOSYS;
+        return -1;
+    }
+    static const auto reale = Reale<long (*)(long, ...)>("syscall");
+    return reale(numero, a[0], a[1], a[2], a[3], a[4], a[5]);
+}
+
+extern "C" pid_t waitpid(pid_t pid, int *stato, int opzioni) {
+    static const auto reale = Reale<pid_t (*)(pid_t, int *, int)>("waitpid");
+    const pid_t r = reale(pid, stato, opzioni);
+    const int errore = errno;
+    if (r < 0 && errore == ECHILD && pid > 0) ultimoNonFiglio = pid;
+    errno = errore;
+    return r;
+}
 
 class TestAvvioUscita : public QObject {
     Q_OBJECT
@@ -256,6 +299,57 @@ class TestAvvioUscita : public QObject {
         ::waitpid(apritore, nullptr, WNOHANG);
         QCOMPARE(MsgBox::Mostrati().size(), 1); // the save question alone
         QCOMPARE(MsgBox::Mostrati().first().testo, QStringLiteral("Vuoi salvare il sistema ?"));
+    }
+
+    // A program started with SIGCHLD ignored cannot wait for the guide's opener: the kernel
+    // reaps it. An opener that then ends well is no failure, whether the program watches it
+    // through a pidfd or, on a kernel without pidfd, looks every second.
+    void guidaConSigchldIgnorato_data() {
+        QTest::addColumn<bool>("pidfd");
+        QTest::newRow("pidfd") << true;
+        QTest::newRow("senza pidfd") << false;
+    }
+    void guidaConSigchldIgnorato() {
+        QFETCH(bool, pidfd);
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        const QString aperta = cartella.filePath(QStringLiteral("aperta"));
+        const QString fine = cartella.filePath(QStringLiteral("fine"));
+        QVERIFY(ScriviApritore(
+            cartella.path(), aperta,
+            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.05; done\nexit 0").arg(fine)));
+        QFile guida(cartella.filePath(QStringLiteral("guida.pdf")));
+        QVERIFY(guida.open(QIODevice::WriteOnly));
+        guida.close();
+        struct sigaction ignora {};
+        struct sigaction prima {};
+        ignora.sa_handler = SIG_IGN;
+        QCOMPARE(::sigaction(SIGCHLD, &ignora, &prima), 0);
+        const QByteArray vecchioPath = qgetenv("PATH");
+        const auto ripristina = qScopeGuard([&] {
+            ::sigaction(SIGCHLD, &prima, nullptr);
+            pidfdRifiutato = false;
+            qputenv("PATH", vecchioPath);
+            CartellaProgramma::ImpostaInstallatiPerTest(QString());
+        });
+        qputenv("PATH", cartella.path().toLocal8Bit() + ':' + vecchioPath);
+        CartellaProgramma::ImpostaInstallatiPerTest(cartella.path());
+        ApriDocumento::ImpostaPerTest({});
+        pidfdRifiutato = !pidfd;
+        pidfdRifiuti = 0;
+
+        Form1 *f = Avvia();
+        Trova<QAction>(f, "sommario")->trigger();
+        QTRY_VERIFY(IdScritto(aperta) > 0);
+        const pid_t apritore = IdScritto(aperta);
+        QCOMPARE(pidfdRifiuti.load() > 0, !pidfd);
+        QFile segnale(fine);
+        QVERIFY(segnale.open(QIODevice::WriteOnly));
+        segnale.close();
+        // The program has looked for the ended opener and found it reaped.
+        QTRY_COMPARE_WITH_TIMEOUT(ultimoNonFiglio.load(), apritore, 10'000);
+        QCoreApplication::processEvents();
+        QCOMPARE(MsgBox::Mostrati().size(), 0);
     }
 
     void guardiaMotore() {

@@ -31,6 +31,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits>
@@ -171,6 +172,40 @@ void GuastaStato(const QString &percorso, int errore, int volte) {
     guastoStato.volte = volte;
 }
 
+// A file system that renames only by replacing and makes no hard links, while `attivo`: this
+// executable's renameat2 is refused with EINVAL and its link with EPERM. From the first refused
+// rename on, the looks at its target fail with `erroreSguardo` (0: they see what is there).
+struct SenzaLink {
+    std::atomic<bool> attivo{false};
+    int erroreSguardo = 0;
+    std::atomic<int> linkRifiutati{0};
+} senzaLink;
+} // namespace
+
+extern "C" int renameat2(int cartellaDa, const char *da, int cartellaA, const char *a,
+                         unsigned int opzioni) noexcept {
+    if (senzaLink.attivo.load()) {
+        GuastaStato(QFile::decodeName(a), senzaLink.erroreSguardo,
+                    senzaLink.erroreSguardo != 0 ? std::numeric_limits<int>::max() : 0);
+        errno = EINVAL;
+        return -1;
+    }
+    static const auto reale =
+        Reale<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
+    return reale(cartellaDa, da, cartellaA, a, opzioni);
+}
+
+extern "C" int link(const char *da, const char *a) noexcept {
+    if (senzaLink.attivo.load()) {
+        ++senzaLink.linkRifiutati;
+        errno = EPERM;
+        return -1;
+    }
+    static const auto reale = Reale<int (*)(const char *, const char *)>("link");
+    return reale(da, a);
+}
+
+namespace {
 // Everything in the program folder.
 QStringList FileNellaCartella() {
     return QDir(CartellaProgramma::Percorso())
@@ -222,6 +257,7 @@ class TestArchivioGuasti : public QObject {
         PreparaAmbienteFinestre(cartella->filePath(QStringLiteral("programma")));
     }
     void cleanup() {
+        senzaLink.attivo = false;
         GuastaStato(QString(), 0, 0);
         AzzeraProgramma();
         QFile::setPermissions(CartellaProgramma::Percorso(),
@@ -331,19 +367,73 @@ class TestArchivioGuasti : public QObject {
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 3);
     }
 
+    // The archive is a link that leads back to itself, or through more links than the system
+    // follows: the start says so (nothing is missing there), keeps the link and creates
+    // nothing.
+    void collegamentoCircolare_data() {
+        QTest::addColumn<int>("intermedi"); // links between archivio.db and the chain's end
+        QTest::addColumn<bool>("chiusa");   // the last link names archivio.db again
+        QTest::newRow("a se stesso") << 0 << true;
+        QTest::newRow("attraverso un altro collegamento") << 1 << true;
+        // The system follows 40 links at most; the chain ends at a real archive.
+        QTest::newRow("catena di 41 collegamenti") << 40 << false;
+    }
+    void collegamentoCircolare() {
+        QFETCH(int, intermedi);
+        QFETCH(bool, chiusa);
+        const QString vero = cartella->filePath(QStringLiteral("vero.db"));
+        CreaArchivio(vero, 3);
+        const QByteArray prima = Contenuto(vero);
+        auto anello = [&](int i) { return cartella->filePath(QStringLiteral("c%1").arg(i)); };
+        const QString fine = chiusa ? Archivio() : vero;
+        const QString primo = intermedi > 0 ? anello(1) : fine;
+        QVERIFY(QFile::link(primo, Archivio()));
+        for (int i = 1; i <= intermedi; ++i)
+            QVERIFY(QFile::link(i < intermedi ? anello(i + 1) : fine, anello(i)));
+        Avvia();
+        QCOMPARE(Testi(), QStringList(Errore + QStringLiteral("Il file %1 non si può aprire: è un "
+                                                              "collegamento che rimanda a se "
+                                                              "stesso o una catena di "
+                                                              "collegamenti troppo lunga.")
+                                                   .arg(Archivio())));
+        QVERIFY(!ArchivioDb::Aperto());
+        QCOMPARE(QFileInfo(Archivio()).symLinkTarget(), primo);
+        QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));
+        QVERIFY(Contenuto(vero) == prima);
+    }
+
     // An archive holding a draw of the user's own, whose path cannot be looked at (while it
-    // still opens) at the start: it is opened as it is, and left byte for byte as it was.
+    // still opens) at the start: it is opened as it is, and left byte for byte as it was. A
+    // draw still in its write-ahead log (the program that stored it ended without folding the
+    // log into the file) is kept as well.
     void statoNonLeggibile_data() {
         QTest::addColumn<int>("errore");
-        QTest::newRow("errore del disco") << EIO;
-        QTest::newRow("accesso negato") << EACCES;
+        QTest::addColumn<bool>("nelLog");
+        QTest::newRow("errore del disco") << EIO << false;
+        QTest::newRow("accesso negato") << EACCES << false;
+        QTest::newRow("errore del disco, estrazione nel log") << EIO << true;
     }
     void statoNonLeggibile() {
         QFETCH(int, errore);
+        QFETCH(bool, nelLog);
         ImpostaEstrazioniInizialiPerTest(FileSpedito);
         Avvia();
         ArchivioDb::AggiungiEstrazione(Esempio(1));
+        const QString file = cartella->filePath(QStringLiteral("copia.db"));
+        const QString log = Archivio() + QStringLiteral("-wal");
+        if (nelLog) {
+            // The file and its log as they are while the program runs: the draw is in the log
+            // alone. The log's index is rebuilt from the log.
+            QVERIFY(QFile::copy(Archivio(), file));
+            QVERIFY(QFile::copy(log, file + QStringLiteral("-wal")));
+        }
         AzzeraProgramma();
+        if (nelLog) {
+            QVERIFY(QFile::remove(Archivio()));
+            QVERIFY(QFile::rename(file, Archivio()));
+            QVERIFY(QFile::rename(file + QStringLiteral("-wal"), log));
+            QVERIFY(QFileInfo(log).size() > 0);
+        }
         const QByteArray prima = Contenuto(Archivio());
         const ino_t inode = Inode(Archivio());
         GuastaStato(Archivio(), errore, std::numeric_limits<int>::max());
@@ -355,7 +445,9 @@ class TestArchivioGuasti : public QObject {
         GuastaStato(QString(), 0, 0);
         AzzeraProgramma();
         QCOMPARE(Inode(Archivio()), inode);
-        QVERIFY(Contenuto(Archivio()) == prima);
+        // Closing the archive folds the log into the file.
+        if (!nelLog) QVERIFY(Contenuto(Archivio()) == prima);
+        QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));
     }
 
     // Another start has put its archive in place while this one was building its own (this
@@ -371,6 +463,47 @@ class TestArchivioGuasti : public QObject {
         QCOMPARE(Testi(), QStringList());
         QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
         GuastaStato(QString(), 0, 0);
+        AzzeraProgramma();
+        QVERIFY(Contenuto(Archivio()) == prima);
+        QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));
+    }
+
+    // The same, on a file system that can neither rename without replacing nor make a hard
+    // link: the name is looked at just before the rename, and only a name found free is
+    // taken. A look that fails refuses the creation; the other start's archive is kept byte
+    // for byte either way.
+    void archivioCreatoNelFrattempoSenzaLink_data() {
+        QTest::addColumn<int>("erroreSguardo"); // of the look before the rename; 0: none
+        QTest::addColumn<QString>("messaggio"); // %1: the archive
+        QTest::newRow("il nome è preso") << 0 << QString();
+        QTest::newRow("il nome non si può guardare")
+            << EIO
+            << Errore +
+                   QStringLiteral("L'archivio delle estrazioni non si è potuto creare. Il file "
+                                  "%1 non si può scrivere.\n\nDettaglio: ") +
+                   QString::fromLocal8Bit(std::strerror(EIO));
+    }
+    void archivioCreatoNelFrattempoSenzaLink() {
+        QFETCH(int, erroreSguardo);
+        QFETCH(QString, messaggio);
+        if (!messaggio.isEmpty()) messaggio = messaggio.arg(Archivio());
+        CreaArchivio(Archivio(), 2);
+        const QByteArray prima = Contenuto(Archivio());
+        GuastaStato(Archivio(), ENOENT, std::numeric_limits<int>::max());
+        senzaLink.erroreSguardo = erroreSguardo;
+        senzaLink.linkRifiutati = 0;
+        senzaLink.attivo = true;
+        Avvia();
+        senzaLink.attivo = false;
+        GuastaStato(QString(), 0, 0);
+        QCOMPARE(senzaLink.linkRifiutati.load(), 1);
+        if (messaggio.isEmpty()) {
+            QCOMPARE(Testi(), QStringList());
+            QCOMPARE(ArchivioDb::NumeroEstrazioni(), 2);
+        } else {
+            QCOMPARE(Testi(), QStringList(messaggio));
+            QVERIFY(!ArchivioDb::Aperto());
+        }
         AzzeraProgramma();
         QVERIFY(Contenuto(Archivio()) == prima);
         QCOMPARE(FileNellaCartella(), QStringList(QStringLiteral("archivio.db")));

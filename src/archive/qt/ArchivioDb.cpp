@@ -382,6 +382,12 @@ Pubblicazione Pubblica(const QString &nuovo, const QString &percorso, int &error
     // lock meanwhile, where there is one).
     struct stat s {};
     if (::lstat(a.constData(), &s) == 0) return Pubblicazione::NomePreso;
+    // Only a name known to be free is taken: a look that fails otherwise (a disk error, a
+    // network home) may hide an archive that the rename would replace.
+    if (errno != ENOENT) {
+        errore = errno;
+        return Pubblicazione::Fallita;
+    }
     if (::rename(da.constData(), a.constData()) == 0) return Pubblicazione::Fatta;
     errore = errno;
     return Pubblicazione::Fallita;
@@ -526,13 +532,21 @@ bool Apri(const QString &percorso, QString *errore, const std::vector<Estrazione
         if (c == Creazione::Trovato && avviso) avviso->clear();
     }
     // A link to a file that is not there (on a disk not mounted) would have SQLite create an
-    // empty file at its target.
+    // empty file at its target. A loop of links, or a chain longer than the system follows, is
+    // told apart: nothing is missing there.
     const QFileInfo info(percorso);
     if (info.isSymLink() && !info.exists()) {
+        struct stat s {};
+        const bool circolare =
+            ::stat(QFile::encodeName(percorso).constData(), &s) != 0 && errno == ELOOP;
         if (errore)
-            *errore = QStringLiteral("Il file %1 non si può aprire: è un collegamento a %2, che "
-                                     "non esiste.")
-                          .arg(percorso, info.symLinkTarget());
+            *errore = circolare ? QStringLiteral("Il file %1 non si può aprire: è un collegamento "
+                                                 "che rimanda a se stesso o una catena di "
+                                                 "collegamenti troppo lunga.")
+                                      .arg(percorso)
+                                : QStringLiteral("Il file %1 non si può aprire: è un collegamento "
+                                                 "a %2, che non esiste.")
+                                      .arg(percorso, info.symLinkTarget());
         return false;
     }
     if (const std::optional<QSqlError> e = ApriConnessione(percorso)) {
