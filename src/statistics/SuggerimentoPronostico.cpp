@@ -93,14 +93,20 @@ void SceltaIntervallo(const ParametriPronostico &p, const std::array<int, 91> &f
     }
 }
 
-} // namespace
-
-std::optional<int> LeggiConteggio(std::string_view testo) {
+// A box's text without the blanks and tabs around it.
+std::string_view SenzaSpaziAttorno(std::string_view testo) {
     const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
     while (!testo.empty() && blank(testo.front()))
         testo.remove_prefix(1);
     while (!testo.empty() && blank(testo.back()))
         testo.remove_suffix(1);
+    return testo;
+}
+
+} // namespace
+
+std::optional<int> LeggiConteggio(std::string_view testo) {
+    testo = SenzaSpaziAttorno(testo);
     if (testo.empty()) return std::nullopt;
     int c = 0;
     for (const char ch : testo) {
@@ -113,11 +119,7 @@ std::optional<int> LeggiConteggio(std::string_view testo) {
 }
 
 std::optional<double> LeggiPercentuale(std::string_view testo) {
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-    while (!testo.empty() && blank(testo.front()))
-        testo.remove_prefix(1);
-    while (!testo.empty() && blank(testo.back()))
-        testo.remove_suffix(1);
+    testo = SenzaSpaziAttorno(testo);
     bool cifre = false, punto = false;
     for (const char ch : testo) {
         if (ch >= '0' && ch <= '9')
