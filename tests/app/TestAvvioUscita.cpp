@@ -62,6 +62,51 @@ pid_t IdScritto(const QString &aperta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
 }
 
+// A guide for the program run in-process: guida.pdf installed beside it, and first on PATH a
+// stand-in xdg-open that writes its id to Aperta(), waits until LasciaFinire() and then exits
+// with the given code. PATH and the installed folder come back when it goes.
+class GuidaDiProva {
+  public:
+    bool Prepara(int codice) {
+        if (!cartella_.isValid()) return false;
+        if (!ScriviApritore(cartella_.path(), Aperta(),
+                            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.05; done\nexit %2")
+                                .arg(Fine())
+                                .arg(codice)))
+            return false;
+        QFile guida(cartella_.filePath(QStringLiteral("guida.pdf")));
+        if (!guida.open(QIODevice::WriteOnly)) return false;
+        guida.close();
+        vecchioPath_ = qgetenv("PATH");
+        preparata_ = true;
+        qputenv("PATH", cartella_.path().toLocal8Bit() + ':' + vecchioPath_);
+        CartellaProgramma::ImpostaInstallatiPerTest(cartella_.path());
+        ApriDocumento::ImpostaPerTest({});
+        return true;
+    }
+    ~GuidaDiProva() {
+        if (!preparata_) return;
+        qputenv("PATH", vecchioPath_);
+        CartellaProgramma::ImpostaInstallatiPerTest(QString());
+    }
+    GuidaDiProva() = default;
+    GuidaDiProva(const GuidaDiProva &) = delete;
+    GuidaDiProva &operator=(const GuidaDiProva &) = delete;
+
+    QString Aperta() const { return cartella_.filePath(QStringLiteral("aperta")); }
+    bool LasciaFinire() const {
+        QFile segnale(Fine());
+        return segnale.open(QIODevice::WriteOnly);
+    }
+
+  private:
+    QString Fine() const { return cartella_.filePath(QStringLiteral("fine")); }
+
+    QTemporaryDir cartella_;
+    QByteArray vecchioPath_;
+    bool preparata_ = false;
+};
+
 // The state letter of a process ('Z' for one that ended and was not waited for), or 0 when
 // there is no such process.
 char StatoProcesso(pid_t pid) {
@@ -264,36 +309,18 @@ class TestAvvioUscita : public QObject {
     // Once the exit has begun nothing more is said of the guide: its opener failing then
     // (no viewer for PDF files) shows no message.
     void guidaMutaDopoLUscita() {
-        QTemporaryDir cartella;
-        QVERIFY(cartella.isValid());
-        const QString aperta = cartella.filePath(QStringLiteral("aperta"));
-        const QString fine = cartella.filePath(QStringLiteral("fine"));
-        QVERIFY(ScriviApritore(
-            cartella.path(), aperta,
-            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.05; done\nexit 3").arg(fine)));
-        QFile guida(cartella.filePath(QStringLiteral("guida.pdf")));
-        QVERIFY(guida.open(QIODevice::WriteOnly));
-        guida.close();
-        const QByteArray vecchioPath = qgetenv("PATH");
-        const auto ripristina = qScopeGuard([&vecchioPath] {
-            qputenv("PATH", vecchioPath);
-            CartellaProgramma::ImpostaInstallatiPerTest(QString());
-        });
-        qputenv("PATH", cartella.path().toLocal8Bit() + ':' + vecchioPath);
-        CartellaProgramma::ImpostaInstallatiPerTest(cartella.path());
-        ApriDocumento::ImpostaPerTest({});
+        GuidaDiProva guida;
+        QVERIFY(guida.Prepara(3));
 
         Form1 *f = Avvia();
         Area().bSistemaSalvato = false;
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         Trova<QAction>(f, "sommario")->trigger();
-        QTRY_VERIFY(IdScritto(aperta) > 0);
-        const pid_t apritore = IdScritto(aperta);
+        QTRY_VERIFY(IdScritto(guida.Aperta()) > 0);
+        const pid_t apritore = IdScritto(guida.Aperta());
         f->Esci();
         QCOMPARE(Terminazioni(), 1);
-        QFile segnale(fine);
-        QVERIFY(segnale.open(QIODevice::WriteOnly));
-        segnale.close();
+        QVERIFY(guida.LasciaFinire());
         QTRY_VERIFY(StatoProcesso(apritore) == 'Z' || StatoProcesso(apritore) == 0);
         QCoreApplication::processEvents();
         ::waitpid(apritore, nullptr, WNOHANG);
@@ -311,41 +338,25 @@ class TestAvvioUscita : public QObject {
     }
     void guidaConSigchldIgnorato() {
         QFETCH(bool, pidfd);
-        QTemporaryDir cartella;
-        QVERIFY(cartella.isValid());
-        const QString aperta = cartella.filePath(QStringLiteral("aperta"));
-        const QString fine = cartella.filePath(QStringLiteral("fine"));
-        QVERIFY(ScriviApritore(
-            cartella.path(), aperta,
-            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.05; done\nexit 0").arg(fine)));
-        QFile guida(cartella.filePath(QStringLiteral("guida.pdf")));
-        QVERIFY(guida.open(QIODevice::WriteOnly));
-        guida.close();
+        GuidaDiProva guida;
+        QVERIFY(guida.Prepara(0));
         struct sigaction ignora {};
         struct sigaction prima {};
         ignora.sa_handler = SIG_IGN;
         QCOMPARE(::sigaction(SIGCHLD, &ignora, &prima), 0);
-        const QByteArray vecchioPath = qgetenv("PATH");
         const auto ripristina = qScopeGuard([&] {
             ::sigaction(SIGCHLD, &prima, nullptr);
             pidfdRifiutato = false;
-            qputenv("PATH", vecchioPath);
-            CartellaProgramma::ImpostaInstallatiPerTest(QString());
         });
-        qputenv("PATH", cartella.path().toLocal8Bit() + ':' + vecchioPath);
-        CartellaProgramma::ImpostaInstallatiPerTest(cartella.path());
-        ApriDocumento::ImpostaPerTest({});
         pidfdRifiutato = !pidfd;
         pidfdRifiuti = 0;
 
         Form1 *f = Avvia();
         Trova<QAction>(f, "sommario")->trigger();
-        QTRY_VERIFY(IdScritto(aperta) > 0);
-        const pid_t apritore = IdScritto(aperta);
+        QTRY_VERIFY(IdScritto(guida.Aperta()) > 0);
+        const pid_t apritore = IdScritto(guida.Aperta());
         QCOMPARE(pidfdRifiuti.load() > 0, !pidfd);
-        QFile segnale(fine);
-        QVERIFY(segnale.open(QIODevice::WriteOnly));
-        segnale.close();
+        QVERIFY(guida.LasciaFinire());
         // The program has looked for the ended opener and found it reaped.
         QTRY_COMPARE_WITH_TIMEOUT(ultimoNonFiglio.load(), apritore, 10'000);
         QCoreApplication::processEvents();
