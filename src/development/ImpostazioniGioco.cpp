@@ -98,6 +98,27 @@ Valuta ImpostazioniGioco::CostoColonna() const {
     return costo;
 }
 
+bool TestoPuntataValido(std::string_view testo) {
+    const std::size_t virgola = testo.find(',');
+    const std::string_view intera = testo.substr(0, virgola);
+    const std::string_view decimali =
+        virgola == std::string_view::npos ? std::string_view() : testo.substr(virgola + 1);
+    if (intera.empty() || intera.size() > 3) return false;
+    if (virgola != std::string_view::npos && (decimali.empty() || decimali.size() > 2))
+        return false;
+    std::int64_t centesimi = 0;
+    for (char c : intera) {
+        if (c < '0' || c > '9') return false;
+        centesimi = centesimi * 10 + (c - '0');
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char c = i < decimali.size() ? decimali[i] : '0';
+        if (c < '0' || c > '9') return false;
+        centesimi = centesimi * 10 + (c - '0');
+    }
+    return centesimi * (Valuta::Scala / 100) <= ImpostazioniGioco::PuntataMassima.decimillesimi;
+}
+
 EsitoPuntata VerificaPuntataOk(Valuta totale, std::int64_t nCondizionate) {
     if (nCondizionate < 1) return EsitoPuntata::Valida;
     return VerificaPuntataVincite(totale);

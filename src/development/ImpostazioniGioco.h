@@ -23,6 +23,10 @@ class ImpostazioniGioco {
 
     // Denominations within a class, in box order, and their captions.
     static const std::array<Valuta, TagliPerClasse> Tagli;
+    // The most the window can make: a class stake of all thirteen denominations (391,85),
+    // and a column cost of five classes at that stake.
+    static constexpr Valuta PuntataMassima = Valuta::DaDecimillesimi(3'918'500);
+    static constexpr Valuta CostoColonnaMassimo = Valuta::DaDecimillesimi(5 * 3'918'500);
     static const std::array<std::string_view, TagliPerClasse> DidascalieTagli;
     // Wheel option captions 0..11.
     static const std::array<std::string_view, NumeroOpzioniRuota> DidascalieRuote;
@@ -94,6 +98,11 @@ class ImpostazioniGioco {
     std::string testoCosto_ = "0,00";
     std::array<bool, NumeroClassi> abilitate_{true, false, false, false, false};
 };
+
+// Whether a stake label's text is one the window can write: "0,00" for a class not chosen,
+// otherwise the general form of a sum of denominations ("1,5", "0,05", "2", "391,85"): one to
+// three digits, then optionally a comma and one or two decimals, at most PuntataMassima.
+bool TestoPuntataValido(std::string_view testo);
 
 // The limits of a column's total stake.
 enum class EsitoPuntata { Valida, InferioreAlMinimo, SuperioreAlMassimo };

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/TestoNumeri.h"
+#include "development/ImpostazioniGioco.h"
 #include "workspace/CombinazioniArea.h"
 
 #include <algorithm>
@@ -337,12 +338,18 @@ class LettoreSistema {
             ruota = Booleano();
         for (bool &classe : f.aClassi)
             classe = Intero(0, 1) == 1;
-        for (std::string &puntata : f.aPuntate)
+        // Stakes and cost go into the money arithmetic: only what the play settings can make
+        // is taken (an empty stake keeps the label).
+        for (std::string &puntata : f.aPuntate) {
             puntata = Testo();
+            if (!puntata.empty() && !TestoPuntataValido(puntata))
+                LettoreRighe::Errore("Valore non valido", l_.NumeroRiga());
+        }
         f.sRiepilogo = Testo();
         if (!LeggiDenaro(l_.Riga(), s.curCostoColonna))
             LettoreRighe::Errore("Tipo non corrispondente", l_.NumeroRiga());
-        if (s.curCostoColonna.decimillesimi < 0)
+        if (s.curCostoColonna < Valuta{} ||
+            s.curCostoColonna > ImpostazioniGioco::CostoColonnaMassimo)
             LettoreRighe::Errore("Valore non valido", l_.NumeroRiga());
         s.bGaranzia100 = Booleano();
         s.nDistanzaMinUnita = static_cast<int>(Intero(0, 99));

@@ -175,6 +175,10 @@ class TestApriSalvaSistema : public QObject {
         QTest::newRow("troncato") << buono.left(buono.size() - 40) << "";
         QTest::newRow("k 11") << QByteArray(buono).replace("\"\r\n2\r\n3\r\n", "\"\r\n11\r\n3\r\n")
                               << "";
+        // Ambo's stake, the first of the four, is one no play setting makes.
+        const qsizetype ambo = buono.indexOf("\"0,00\"\r\n");
+        QTest::newRow("puntata -5")
+            << QByteArray(buono).replace(ambo, 6, "\"-5\"") << "Valore non valido (riga 120)";
     }
     void aperturaFallita() {
         QFETCH(QByteArray, contenuto);

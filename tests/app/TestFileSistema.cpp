@@ -321,6 +321,57 @@ class TestFileSistema : public QObject {
         QCOMPARE(letto, atteso);
     }
 
+    // Stakes (lines 123..126) and the column cost (line 128) go into the money arithmetic:
+    // only what the play settings can make opens, 0 to 391,85 a class in the labels' own
+    // form and 0 to 5 x 391,85 a column; anything else is refused with its line and changes
+    // nothing.
+    void puntateECosto_data() {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<QString>("letto"); // as read; empty: refused
+        QTest::newRow("puntata 0,00") << 124 << QByteArray("\"0,00\"") << "0,00";
+        QTest::newRow("puntata 391,85") << 123 << QByteArray("\"391,85\"") << "391,85";
+        QTest::newRow("puntata 0,05") << 126 << QByteArray("\"0,05\"") << "0,05";
+        QTest::newRow("puntata 1,5") << 125 << QByteArray("\"1,5\"") << "1,5";
+        QTest::newRow("costo 0") << 128 << QByteArray("0") << "0";
+        QTest::newRow("costo 1959.25") << 128 << QByteArray("1959.25") << "1959.25";
+        QTest::newRow("puntata -5") << 123 << QByteArray("\"-5\"") << "";
+        QTest::newRow("puntata 391,86") << 126 << QByteArray("\"391,86\"") << "";
+        QTest::newRow("puntata 1e3") << 125 << QByteArray("\"1e3\"") << "";
+        QTest::newRow("puntata di 23 cifre")
+            << 124 << QByteArray("\"99999999999999999999999\"") << "";
+        QTest::newRow("puntata col punto") << 123 << QByteArray("\"1.5\"") << "";
+        QTest::newRow("puntata a tre decimali") << 123 << QByteArray("\"1,505\"") << "";
+        QTest::newRow("puntata con blank") << 123 << QByteArray("\" 1\"") << "";
+        QTest::newRow("puntata senza cifre") << 123 << QByteArray("\",5\"") << "";
+        QTest::newRow("costo 1959.2501") << 128 << QByteArray("1959.2501") << "";
+        QTest::newRow("costo 99999999999999.9999")
+            << 128 << QByteArray("99999999999999.9999") << "";
+    }
+    void puntateECosto() {
+        QFETCH(int, riga);
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, letto);
+        QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));
+        righe[riga - 1] = contenuto;
+        IstantaneaSistema s;
+        QVERIFY(FileSistema::LeggiTesto(Vista(LeggiFixture("SistemaEsempio.brn")), s).riuscito);
+        const std::string prima = FileSistema::ScriviTesto(s);
+
+        const FileSistema::Esito esito = FileSistema::LeggiTesto(Vista(Unisci(righe)), s);
+        if (letto.isEmpty()) {
+            QVERIFY(!esito.riuscito);
+            QCOMPARE(QString::fromStdString(esito.errore),
+                     QStringLiteral("Valore non valido (riga %1)").arg(riga));
+            QCOMPARE(FileSistema::ScriviTesto(s), prima);
+            return;
+        }
+        QVERIFY2(esito.riuscito, esito.errore.c_str());
+        const std::string &valore = riga == 128 ? TestoSemplice(s.curCostoColonna)
+                                                : s.finestre.aPuntate[std::size_t(riga - 123)];
+        QCOMPARE(QString::fromStdString(valore), letto);
+    }
+
     void colonneDiDieci() {
         // k at its limit: one column of ten numbers in place of the three columns of two.
         QList<QByteArray> righe = Righe(LeggiFixture("SistemaEsempio.brn"));

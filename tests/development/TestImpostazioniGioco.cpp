@@ -95,6 +95,24 @@ class TestImpostazioniGioco : public QObject {
         QCOMPARE(g.RuotaSelezionata(), opzione < 0 ? 0 : opzione + 1);
     }
 
+    // Every stake label the window can write opens again from a saved system: the 8,192
+    // choices of one class's denominations, and the largest column cost, five classes with
+    // every box (5 x 391,85).
+    void ogniPuntataSiRiapre() {
+        ImpostazioniGioco g;
+        g.ImpostaClasse(1, true);
+        for (int scelta = 0; scelta < 1 << ImpostazioniGioco::TagliPerClasse; ++scelta) {
+            for (int d = 0; d < ImpostazioniGioco::TagliPerClasse; ++d)
+                g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(1) + d, (scelta >> d & 1) != 0);
+            QVERIFY2(TestoPuntataValido(g.TestoPuntata(1)), g.TestoPuntata(1).c_str());
+        }
+        for (int c = 0; c < ImpostazioniGioco::NumeroClassi; ++c)
+            Spunta(g, c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        QCOMPARE(qint64(g.CostoColonna().decimillesimi), qint64(19'592'500));
+        QCOMPARE(g.CostoColonna(), ImpostazioniGioco::CostoColonnaMassimo);
+        QCOMPARE(Q(g.TestoPuntata(4)), QString("391,85"));
+    }
+
     void tagliSenzaClasseNonContano() {
         ImpostazioniGioco g;
         g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(2) + 4, true);
