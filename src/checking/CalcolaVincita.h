@@ -8,11 +8,13 @@
 #include "common/Valuta.h"
 
 #include <array>
+#include <optional>
 
 // punti, classi and puntate by class index 0 Estratto .. 4 Cinquina; a stake is taken to
-// two decimals.
-Valuta CalcolaVincita(const PuntiSpoglio &punti, const std::array<bool, 5> &classi,
-                      const std::array<double, 5> &puntate, int k, bool tutteLeRuote);
+// two decimals. Nothing when the win, or an amount on the way to it, cannot be held.
+std::optional<Valuta> CalcolaVincita(const PuntiSpoglio &punti, const std::array<bool, 5> &classi,
+                                     const std::array<double, 5> &puntate, int k,
+                                     bool tutteLeRuote);
 
 // Rounds money to whole cents, halves to even.
 Valuta ArrotondaCentesimi(Valuta v);

@@ -2,6 +2,15 @@
 
 #include "checking/CalcolaVincita.h"
 #include "common/TestoNumeri.h"
+#include "development/ImpostazioniGioco.h"
+#include "workspace/GrigliaColonne.h"
+
+#include <limits>
+
+// A column costs at most what the play settings make (opening a system refuses more), so the
+// spending of the fullest grid is held with room to spare.
+static_assert(ImpostazioniGioco::CostoColonnaMassimo.decimillesimi <=
+              std::numeric_limits<std::int64_t>::max() / GrigliaColonne::RigheMassime);
 
 Vincite EsitoDaMemorizzare(const PuntiSpoglio &punti, const std::array<bool, 5> &classi,
                            Valuta vintaNetta, std::int64_t righe, Valuta costoColonna) {

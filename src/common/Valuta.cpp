@@ -12,5 +12,13 @@ double ArrotondaDecimali(double x, int decimali) {
 }
 
 Valuta Valuta::DaDouble(double euro) {
-    return Valuta{static_cast<std::int64_t>(ArrotondaPari(euro * static_cast<double>(Scala)))};
+    const double v = ArrotondaPari(euro * static_cast<double>(Scala));
+    if (!InteroA64Bit(v)) throw ValutaFuoriIntervallo();
+    return Valuta{static_cast<std::int64_t>(v)};
+}
+
+std::optional<std::int16_t> InIntero16(double x) {
+    const double v = ArrotondaPari(x);
+    if (!(v >= -32768 && v <= 32767)) return std::nullopt;
+    return static_cast<std::int16_t>(v);
 }

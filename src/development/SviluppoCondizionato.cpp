@@ -1,7 +1,16 @@
 #include "SviluppoCondizionato.h"
 
+#include "common/TabellaColonne.h"
 #include "common/TestiPannelli.h"
 #include "common/TestoNumeri.h"
+#include "development/ImpostazioniGioco.h"
+
+#include <limits>
+
+// A column costs at most what the play settings make (opening a system refuses more): the
+// cost of a full table of columns is held.
+static_assert(ImpostazioniGioco::CostoColonnaMassimo.decimillesimi <=
+              std::numeric_limits<std::int64_t>::max() / TabellaColonne::CapacitaSviluppo);
 
 namespace TestiSviluppo {
 std::string PannelloCondizionate(std::int64_t n) {

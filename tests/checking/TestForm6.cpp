@@ -648,6 +648,38 @@ class TestForm6 : public QObject {
         QCOMPARE(ArchivioDb::LeggiVincite(), attese);
     }
 
+    // 400,000 columns typed alike, each a Cinquina on Bari at 391,85 (2,351,100,000 euro a
+    // point), win more than an amount holds: the counts are shown, the win is not, a message
+    // says why and ESCI offers nothing to store.
+    void vincitaOltreIlMassimo() {
+        GrigliaColonne g;
+        const std::uint8_t cinquina[] = {4, 5, 6, 7, 8};
+        for (int i = 0; i < 400'000; ++i)
+            QVERIFY(g.AggiungiNumeri(cinquina, 5));
+        principale_->SostituisciGriglia(std::move(g));
+        Area().nNumeriColonna = 5;
+        ImpostazioniGioco &gioco = Gioco();
+        gioco.ImpostaOpzione(0, true);
+        gioco.ImpostaClasse(4, true);
+        for (int d = 0; d < ImpostazioniGioco::TagliPerClasse; ++d)
+            gioco.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(4) + d, true);
+        QCOMPARE(gioco.TestoPuntata(4), std::string("391,85"));
+        Area().curCostoColonna = ImpostazioniGioco::CostoColonnaMassimo;
+        QStringList contatori;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            Cerca(f);
+            contatori = Contatori(f);
+            Premi(f, "Label6", "Command2");
+        }));
+        QCOMPARE(contatori, QStringList({" 0", " 0", " 0", " 0", "400000", "-"}));
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("La vincita supera l'importo massimo che si può calcolare: "
+                                "l'esito dello spoglio non può essere memorizzato."));
+        QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
+        QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
+    }
+
     // ESCI on the newest draw after a check asks; a failing store is reported, nothing is
     // stored and the window stays open: no record, a tally a check would push past its range,
     // a tally holding a value out of range.

@@ -94,10 +94,36 @@ class TestValutazione : public QObject {
         QFETCH(bool, tutte);
         QFETCH(qint64, netta);
         QFETCH(QString, etichetta);
-        const Valuta v = CalcolaVincita(Cinque<std::int64_t>(punti), Classi(classi),
-                                        Cinque<double>(puntate), k, tutte);
+        const std::optional<Valuta> calcolata = CalcolaVincita(
+            Cinque<std::int64_t>(punti), Classi(classi), Cinque<double>(puntate), k, tutte);
+        QVERIFY(calcolata);
+        const Valuta v = *calcolata;
         QCOMPARE(qint64(v.decimillesimi), netta);
         QCOMPARE(QString::fromStdString(TestoDueDecimali(v.ComeDouble())), etichetta);
+    }
+
+    // A win past what an amount holds is not made up: nothing comes back. A Cinquina on
+    // 5-number columns at 391,85 is 2,351,100,000 euro a point: 390,000 of them are
+    // 916,929,000,000,000 gross, 843,574,680,000,000 net; 400,000 cannot be held.
+    void vincitaOltreIlMassimo_data() {
+        QTest::addColumn<qint64>("cinquine");
+        QTest::addColumn<double>("puntata");
+        QTest::addColumn<qint64>("netta"); // -1: nothing
+        QTest::newRow("390.000 cinquine")
+            << qint64(390'000) << 391.85 << qint64(8'435'746'800'000'000'000);
+        QTest::newRow("400.000 cinquine") << qint64(400'000) << 391.85 << qint64(-1);
+        QTest::newRow("puntata 1e300") << qint64(1) << 1e300 << qint64(-1);
+        QTest::newRow("puntata NaN")
+            << qint64(1) << std::numeric_limits<double>::quiet_NaN() << qint64(-1);
+    }
+    void vincitaOltreIlMassimo() {
+        QFETCH(qint64, cinquine);
+        QFETCH(double, puntata);
+        QFETCH(qint64, netta);
+        const std::optional<Valuta> v =
+            CalcolaVincita({0, 0, 0, 0, cinquine}, Classi("C"), {0, 0, 0, 0, puntata}, 5, false);
+        QCOMPARE(v.has_value(), netta >= 0);
+        if (v) QCOMPARE(qint64(v->decimillesimi), netta);
     }
 
     void esitoDaMemorizzare() {

@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 class TestTipiComuni : public QObject {
     Q_OBJECT
@@ -136,6 +138,54 @@ class TestTipiComuni : public QObject {
         // 20,000,000 columns at 0.1 euro: exact in fixed point, not in double.
         const Valuta v = Valuta::DaDouble(0.1) * 20'000'000;
         QCOMPARE(QString::fromStdString(TestoSemplice(v)), QString("2000000"));
+    }
+
+    // Sums, differences and products that an amount cannot hold fail rather than wrap, and so
+    // does a double past the 64-bit range; the limits themselves are held.
+    void valutaFuoriIntervallo() {
+        constexpr std::int64_t massimo = std::numeric_limits<std::int64_t>::max();
+        constexpr std::int64_t minimo = std::numeric_limits<std::int64_t>::min();
+        const Valuta alto = Valuta::DaDecimillesimi(massimo);
+        const Valuta basso = Valuta::DaDecimillesimi(minimo);
+        QCOMPARE((alto - Valuta{1}) + Valuta{1}, alto);
+        QCOMPARE((basso + Valuta{1}) - Valuta{1}, basso);
+        QCOMPARE(Valuta::DaDecimillesimi(massimo / 35) * 35, Valuta{massimo / 35 * 35});
+        QVERIFY_THROWS_EXCEPTION(ValutaFuoriIntervallo, alto + Valuta{1});
+        QVERIFY_THROWS_EXCEPTION(ValutaFuoriIntervallo, basso - Valuta{1});
+        QVERIFY_THROWS_EXCEPTION(ValutaFuoriIntervallo, basso * -1);
+        // 99999999999999.9999 euro a column times 35 columns.
+        QVERIFY_THROWS_EXCEPTION(ValutaFuoriIntervallo,
+                                 Valuta::DaDecimillesimi(999'999'999'999'999'999) * 35);
+
+        QVERIFY(InteroA64Bit(-0x1p63));
+        QVERIFY(InteroA64Bit(std::nextafter(0x1p63, 0.0)));
+        QVERIFY(!InteroA64Bit(0x1p63));
+        QVERIFY(!InteroA64Bit(std::nextafter(-0x1p63, -0x1p64)));
+        QVERIFY(!InteroA64Bit(std::numeric_limits<double>::quiet_NaN()));
+        QCOMPARE(Valuta::DaDouble(900'000'000'000'000.0).decimillesimi,
+                 std::int64_t(9'000'000'000'000'000'000));
+        for (double euro : {1e15, -1e15, std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()})
+            QVERIFY_THROWS_EXCEPTION(ValutaFuoriIntervallo, Valuta::DaDouble(euro));
+    }
+
+    void inIntero16_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("atteso"); // 99999: does not fit
+        QTest::newRow("32767.4") << 32767.4 << 32767;
+        QTest::newRow("32767.5") << 32767.5 << 99999;
+        QTest::newRow("-32768.5") << -32768.5 << -32768;
+        QTest::newRow("-32768.6") << -32768.6 << 99999;
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("9e9") << 9e9 << 99999;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 99999;
+    }
+    void inIntero16() {
+        QFETCH(double, x);
+        QFETCH(int, atteso);
+        const std::optional<std::int16_t> n = InIntero16(x);
+        QCOMPARE(n.has_value(), atteso != 99999);
+        if (n) QCOMPARE(int(*n), atteso);
     }
 
     void leggiNumeroItaliano_data() {

@@ -31,6 +31,7 @@
 
 #include <limits>
 #include <new>
+#include <optional>
 
 namespace {
 bool inizializzata = false;
@@ -319,15 +320,25 @@ void Form6::Timer1_Timer() {
         classi[static_cast<std::size_t>(c)] = gioco.Classe(c);
         puntate[static_cast<std::size_t>(c)] = gioco.Puntata(c);
     }
-    const Valuta vincitaNetta = CalcolaVincita(punti, classi, puntate, Area().nNumeriColonna,
-                                               gioco.RuotaSelezionata() == TutteLeRuote);
-    lblVincitaTotale_->setText(Q(TestoDueDecimali(vincitaNetta.ComeDouble())));
+    const std::optional<Valuta> vincitaNetta = CalcolaVincita(
+        punti, classi, puntate, Area().nNumeriColonna, gioco.RuotaSelezionata() == TutteLeRuote);
+    Finestre::Prendi<Form7>()->ImpostaLista(std::move(*lista_));
+    if (!vincitaNetta) {
+        // Millions of rows typed alike can win more than an amount holds: the counts stand,
+        // the win is neither shown nor offered for the tally.
+        FineSpoglio();
+        lblVincitaTotale_->setText(QStringLiteral("-"));
+        MsgBox::Mostra(QStringLiteral("La vincita supera l'importo massimo che si può calcolare: "
+                                      "l'esito dello spoglio non può essere memorizzato."),
+                       QString(), MsgBox::Icona::Critico, MsgBox::Pulsanti::Ok, this);
+        return;
+    }
+    lblVincitaTotale_->setText(Q(TestoDueDecimali(vincitaNetta->ComeDouble())));
     // The numbers the check found, never the labels' texts, with the classes, the rows and
     // the cost it ran with.
-    esito_ = EsitoDaMemorizzare(punti, classi, vincitaNetta, spoglio_->Controllate(),
+    esito_ = EsitoDaMemorizzare(punti, classi, *vincitaNetta, spoglio_->Controllate(),
                                 Area().curCostoColonna);
     generazioneEsito_ = Principale()->GenerazioneGriglia();
-    Finestre::Prendi<Form7>()->ImpostaLista(std::move(*lista_));
     esitoDaMemorizzare_ = true;
     FineSpoglio();
 }
