@@ -2,6 +2,8 @@
 // The running tally of the stored checks: the one record of the archive's table Vincite.
 #include "common/Valuta.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -25,24 +27,41 @@ constexpr bool ValoreVinciteValido(std::int64_t v) {
     return v >= 0 && v <= MassimoVincite;
 }
 
+// The fields of the tally in their order, and what each counts, as a message names it.
+inline constexpr int CampiVincite = 7;
+inline constexpr const char *NomiCampiVincite[CampiVincite] = {
+    "delle cinquine", "delle quaterne", "dei terni",  "degli ambi",
+    "degli estratti", "delle vincite",  "delle spese"};
+
+// The fields in that order, amounts in 1/10,000 euro.
+constexpr std::array<std::int64_t, CampiVincite> ValoriCampi(const Vincite &v) {
+    return {v.cinquine,
+            v.quaterne,
+            v.terni,
+            v.ambi,
+            v.estratti,
+            v.sommavinta.decimillesimi,
+            v.sommaspesa.decimillesimi};
+}
+
+// The first field (0 cinquine .. 4 estratti, 5 sommavinta, 6 sommaspesa) that adding a check's
+// outcome to the tally would take out of range, or that is out of range in either already;
+// nothing when every sum holds.
+constexpr std::optional<int> CampoOltreIlMassimo(const Vincite &totale, const Vincite &esito) {
+    const auto a = ValoriCampi(totale), b = ValoriCampi(esito);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!ValoreVinciteValido(a[i]) || !ValoreVinciteValido(b[i]) ||
+            !ValoreVinciteValido(a[i] + b[i]))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
 // The tally once a check's outcome is added; nothing when a field of either, or of the sum,
 // is out of range.
 constexpr std::optional<Vincite> SommaVincite(const Vincite &totale, const Vincite &esito) {
-    bool valida = true;
-    const auto somma = [&valida](std::int64_t a, std::int64_t b) {
-        valida = valida && ValoreVinciteValido(a) && ValoreVinciteValido(b) &&
-                 ValoreVinciteValido(a + b);
-        return valida ? a + b : 0;
-    };
-    const Vincite s{somma(totale.cinquine, esito.cinquine),
-                    somma(totale.quaterne, esito.quaterne),
-                    somma(totale.terni, esito.terni),
-                    somma(totale.ambi, esito.ambi),
-                    somma(totale.estratti, esito.estratti),
-                    Valuta::DaDecimillesimi(
-                        somma(totale.sommavinta.decimillesimi, esito.sommavinta.decimillesimi)),
-                    Valuta::DaDecimillesimi(
-                        somma(totale.sommaspesa.decimillesimi, esito.sommaspesa.decimillesimi))};
-    if (!valida) return std::nullopt;
-    return s;
+    if (CampoOltreIlMassimo(totale, esito)) return std::nullopt;
+    return Vincite{totale.cinquine + esito.cinquine,    totale.quaterne + esito.quaterne,
+                   totale.terni + esito.terni,          totale.ambi + esito.ambi,
+                   totale.estratti + esito.estratti,    totale.sommavinta + esito.sommavinta,
+                   totale.sommaspesa + esito.sommaspesa};
 }

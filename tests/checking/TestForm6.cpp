@@ -688,9 +688,18 @@ class TestForm6 : public QObject {
         QTest::addColumn<QString>("motivo"); // the failure's description
         QTest::newRow("nessun record") << "DELETE FROM Vincite"
                                        << "La tabella Vincite non ha record.";
-        QTest::newRow("totale al massimo")
+        // The refusal names the field the sum would take past the maximum.
+        QTest::newRow("spese al massimo")
             << "UPDATE Vincite SET sommaspesa = 999999999999999"
+            << "Il totale delle spese supererebbe il massimo di 999999999999999: l'esito non "
+               "è stato memorizzato.";
+        QTest::newRow("vincite al massimo")
+            << "UPDATE Vincite SET sommavinta = 999999999999999"
             << "Il totale delle vincite supererebbe il massimo di 999999999999999: l'esito non "
+               "è stato memorizzato.";
+        QTest::newRow("ambi al massimo")
+            << "UPDATE Vincite SET ambi = 999999999999999"
+            << "Il totale degli ambi supererebbe il massimo di 999999999999999: l'esito non "
                "è stato memorizzato.";
         QTest::newRow("totale fuori intervallo")
             << "UPDATE Vincite SET sommavinta = 9223372036854775807, ambi = -5"
@@ -702,7 +711,9 @@ class TestForm6 : public QObject {
     void esciConErrore() {
         QFETCH(QString, guasto);
         QFETCH(QString, motivo);
-        Griglia({QStringLiteral(" 3 17 45")}, 3);
+        // Three ambi on Bari's 4 5 6 7 8, at 1,00: a win and a spending to add.
+        Griglia({QStringLiteral(" 4  5  6")}, 3);
+        Gioca(0, {1});
         Area().curCostoColonna = Valuta::DaDecimillesimi(10'000);
         QSqlQuery q(ArchivioDb::Database());
         QVERIFY(q.exec(guasto));

@@ -371,12 +371,12 @@ void Form6::Esci() {
         // One update: on a failure the tally stays as it was and the window stays open.
         try {
             // The stored tally is read (and so checked) first: a sum past the range would
-            // leave a tally that reads as damaged.
-            if (!SommaVincite(ArchivioDb::LeggiVincite(), esito_))
-                throw ErroreDatabase(
-                    QStringLiteral("Il totale delle vincite supererebbe il massimo di %1: "
-                                   "l'esito non è stato memorizzato.")
-                        .arg(MassimoVincite));
+            // leave a tally that reads as damaged. The refusal names the field.
+            if (const auto campo = CampoOltreIlMassimo(ArchivioDb::LeggiVincite(), esito_))
+                throw ErroreDatabase(QStringLiteral("Il totale %1 supererebbe il massimo di %2: "
+                                                    "l'esito non è stato memorizzato.")
+                                         .arg(QLatin1String(NomiCampiVincite[*campo]))
+                                         .arg(MassimoVincite));
             ArchivioDb::AggiungiVincite(esito_);
             esitoDaMemorizzare_ = false;
         } catch (const ErroreDatabase &e) {
