@@ -1,6 +1,7 @@
 #include "GeometriaSchedina.h"
 
 #include "common/TestoNumeri.h"
+#include "common/Valuta.h"
 
 #include <cmath>
 #include <limits>
@@ -58,7 +59,7 @@ int RigaRuota(int opzione) {
 }
 } // namespace GeometriaSchedina
 
-std::vector<int> NumeriRiga(std::string_view riga, int k) {
+std::optional<std::vector<int>> NumeriRiga(std::string_view riga, int k) {
     std::vector<int> numeri;
     for (int p = 1; p <= k; ++p) {
         const std::size_t inizio = static_cast<std::size_t>(3 * p - 3);
@@ -67,7 +68,9 @@ std::vector<int> NumeriRiga(std::string_view riga, int k) {
             campo = riga.substr(inizio, 3);
         else
             campo = riga.size() > 3 ? riga.substr(riga.size() - 3) : riga;
-        numeri.push_back(static_cast<int>(NumeroIniziale(campo)));
+        const std::optional<std::int16_t> n = InIntero16(NumeroIniziale(campo));
+        if (!n) return std::nullopt;
+        numeri.push_back(*n);
     }
     return numeri;
 }

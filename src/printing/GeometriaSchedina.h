@@ -50,8 +50,9 @@ struct Schedina {
 };
 
 // The numbers of a grid row at positions 1..k: field p is characters 3p-2..3p, or the row's
-// last three characters when it is shorter; each read by the leading-number rule.
-std::vector<int> NumeriRiga(std::string_view riga, int k);
+// last three characters when it is shorter; each read by the leading-number rule into a
+// 16-bit integer. Nothing when a field does not fit one (a row typed by hand, "9e9").
+std::optional<std::vector<int>> NumeriRiga(std::string_view riga, int k);
 
 // The stake sum S of a play: the stake labels of the checked classes.
 double SommaPuntate(const ImpostazioniGioco &gioco);

@@ -506,6 +506,49 @@ class TestForm11 : public QObject {
             if (!layout[i].isEmpty()) QCOMPARE(Testo(f, caselle[i]), layout[i]);
     }
 
+    // A row typed by hand whose field is past any 16-bit number ("9e9", "4e4") cannot be
+    // converted: the run fails before anything is printed or saved, also when the range
+    // leaves that row out, since its numbers are read first.
+    void rigaOltreIlNumero_data() {
+        QTest::addColumn<QString>("riga"); // the first of 40 rows
+        QTest::addColumn<QString>("da");   // the range; empty: TUTTE
+        QTest::addColumn<QString>("a");
+        QTest::newRow("9e9, tutte") << "9e9 17 25"
+                                    << ""
+                                    << "";
+        QTest::newRow("9e9, colonne 3..4") << "9e9 17 25"
+                                           << "3"
+                                           << "4";
+        QTest::newRow("4e4 in fondo, tutte") << " 1  2 4e4"
+                                             << ""
+                                             << "";
+    }
+    void rigaOltreIlNumero() {
+        QFETCH(QString, riga);
+        QFETCH(QString, da);
+        QFETCH(QString, a);
+        QStringList righe{riga};
+        for (int r = 2; r <= 40; ++r)
+            righe << QStringLiteral(" 1  2  3");
+        PreparaRighe(righe, 3);
+        PreparaGioco(0, {4});
+        const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
+        ScriviFile(salvato);
+        Form11 *f = Apri();
+        if (!da.isEmpty()) {
+            Clicca(f, QStringLiteral("Option1"));
+            Incolla(f, "SchedeA", a);
+            Incolla(f, "SchedeDA", da);
+        }
+        Clicca(f, QStringLiteral("Check1")); // continuous: no prompts
+        QVERIFY(!Stampa(f));
+        QVERIFY(f->isVisible());
+        QVERIFY(Stampante::DocumentiPerTest().isEmpty());
+        QCOMPARE(LeggiFile(), salvato);
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati().first().testo, Annullata + QStringLiteral("Overflow."));
+    }
+
     // The file keeps the layout the slips were printed with and the preview showed: the
     // leading number of each box, so a pasted "5,5" is 5 there as on paper.
     void salvatoComeStampato_data() {
@@ -673,6 +716,11 @@ class TestForm11 : public QObject {
         QTest::newRow("5,5 e zero")
             << " 0  2  3" << QStringList{"5", "5,5", "7", "7"} << 11 << QList<int>{} << 0
             << QList<QPointF>{{89.88, 76}, {0, 25}, {14, 25}, {21, 25}};
+        // Fields typed with decimals are read into whole numbers, halves to even: 1.5 is 2,
+        // 3.5 is 4, .5 is 0.
+        QTest::newRow("decimali al pari")
+            << "1.53.5 .5" << predefinito << 11 << QList<int>{} << 0
+            << QList<QPointF>{{89.88, 76}, {14, 25}, {28, 25}, {0, 25}};
     }
     void marchePdf() {
         QFETCH(QString, riga);

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
 // Records the listing as lines, with a page break as its own marker line.
 struct Registratore : UscitaListato {
@@ -308,13 +310,20 @@ class TestMotoriStampa : public QObject {
         QTest::newRow("piu' corta di k") << " 1  2 " << 4 << QList<int>{1, 2, 2, 2};
         QTest::newRow("zero") << " 0  5 " << 2 << QList<int>{0, 5};
         QTest::newRow("scritta a mano") << "x" << 2 << QList<int>{0, 0};
+        // Into 16-bit integers, halves to even; a field that does not fit one spoils the row
+        // (nothing read).
+        QTest::newRow("decimali") << "1.52.5-.5" << 3 << QList<int>{2, 2, 0};
+        QTest::newRow("3e4") << "3e4 17" << 2 << QList<int>{30000, 17};
+        QTest::newRow("9e9") << "9e9 17 25" << 3 << QList<int>{};
+        QTest::newRow("4e4 in fondo") << " 1  2 4e4" << 3 << QList<int>{};
     }
     void numeriRiga() {
         QFETCH(QString, riga);
         QFETCH(int, k);
         QFETCH(QList<int>, numeri);
-        const std::vector<int> v = NumeriRiga(riga.toStdString(), k);
-        QCOMPARE(QList<int>(v.begin(), v.end()), numeri);
+        const std::optional<std::vector<int>> v = NumeriRiga(riga.toStdString(), k);
+        QCOMPARE(v.has_value(), !numeri.isEmpty());
+        if (v) QCOMPARE(QList<int>(v->begin(), v->end()), numeri);
     }
 
     void intestazioneSchedina_data() {

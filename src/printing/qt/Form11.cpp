@@ -397,9 +397,10 @@ void Form11::StampaSchedine() {
         const auto prepara = [&](std::int64_t n) {
             if (k < 2) throw ErroreStampa{QStringLiteral("Indice non compreso nell'intervallo.")};
             griglia.Testo(n - 1, testo);
-            const std::vector<int> numeri = NumeriRiga(testo, k);
+            const std::optional<std::vector<int>> numeri = NumeriRiga(testo, k);
+            if (!numeri) throw ErroreStampa{QStringLiteral("Overflow.")};
             if (!tutte && (static_cast<double>(n) < da || static_cast<double>(n) > a)) return false;
-            if (!PreparaSchedina(g, static_cast<long>(n), numeri, gioco, abbonamento, scheda))
+            if (!PreparaSchedina(g, static_cast<long>(n), *numeri, gioco, abbonamento, scheda))
                 throw ErroreStampa{QStringLiteral("Overflow.")};
             return true;
         };
