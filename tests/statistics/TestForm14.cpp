@@ -409,6 +409,10 @@ class TestForm14 : public QObject {
         riga("statistico share -1", "", "Text2", "-1", "-1", ritardo);
         riga("statistico share 1e3", "", "Text2", "1e3", "1000", ritardo);
         riga("statistico second share 150", "", "Text3", "150", "150", ritardo);
+        // Not a number, the second box alone is wrong: the first reads 100 - 50 as it was.
+        riga("statistico second share 50a", "", "Text3", "50a", "50a",
+             "\"Percentuale numeri + ritardatari\" deve essere un numero da 0 a 100: il "
+             "pronostico non è stato impostato.");
         riga("CASUALE share 150", "CASUALE", "Text2", "150", "150", ritardo);
         riga("INTERVALLO share 101", "INTERVALLO", "Text2", "101", "101",
              "\"Percentuale numeri in ritardo\" deve essere un numero da 0 a 100: il pronostico "
