@@ -444,12 +444,15 @@ class TestForm11 : public QObject {
 
     // Values a run cannot print with are refused before anything is printed or saved: the
     // layout file stays as it was and the window stays open with the reason. A range that
-    // holds no column is refused whatever the layout, which then goes unchecked.
+    // holds no column is refused whatever the layout, which then goes unchecked. A row typed
+    // by hand with a field past any 16-bit number ("9e9", "4e4") cannot be converted, also
+    // when the range leaves it out, since a row's numbers are read first.
     void valoriRifiutati_data() {
         QTest::addColumn<QStringList>("layout"); // top, left, vertical, horizontal; "" kept
         QTest::addColumn<QString>("da");         // the range; empty: TUTTE
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("motivo"); // after "La stampa è stata annullata ..."
+        QTest::addColumn<QString>("riga");   // the first of the 40 rows; empty: as prepared
         // The file gives 6, 4.5, 7, 7.2; the header at (L + 5, T + 10) is the first place.
         const QString fuori =
             QStringLiteral("con margine superiore %1, margine sinistro %2, passo verticale %3 e "
@@ -459,26 +462,46 @@ class TestForm11 : public QObject {
                                              "40, è compresa nell'intervallo da %1 a %2.");
         QTest::newRow("margine superiore -3000")
             << QStringList{"-3000", "", "", ""} << ""
-            << "" << fuori.arg("-3000", "4.5", "7", "7.2", "x 9.5, y -2990");
+            << "" << fuori.arg("-3000", "4.5", "7", "7.2", "x 9.5, y -2990") << QString();
         QTest::newRow("margine sinistro 1e300") << QStringList{"", "1e300", "", ""} << ""
                                                 << ""
-                                                << "Overflow.";
+                                                << "Overflow." << QString();
         // Bari's mark at L - 5 + 12.84 x PO, on the slips of the range only.
         QTest::newRow("passo orizzontale 20, colonne 3..4")
             << QStringList{"", "", "", "20"} << "3"
-            << "4" << fuori.arg("6", "4.5", "7", "20", "x 256.3, y 26");
+            << "4" << fuori.arg("6", "4.5", "7", "20", "x 256.3, y 26") << QString();
         QTest::newRow("intervallo vuoto, margini -3000 e 1e300")
             << QStringList{"-3000", "1e300", "", ""} << "2.2"
-            << "2.5" << vuoto.arg("2.2", "2.5");
+            << "2.5" << vuoto.arg("2.2", "2.5") << QString();
         QTest::newRow("intervallo vuoto, allineamento buono")
             << QStringList{"", "", "", ""} << "39.5"
-            << "39.9" << vuoto.arg("39.5", "39.9");
+            << "39.9" << vuoto.arg("39.5", "39.9") << QString();
+        const QStringList predefinito{"", "", "", ""};
+        QTest::newRow("riga 9e9, tutte") << predefinito << ""
+                                         << ""
+                                         << "Overflow."
+                                         << "9e9 17 25";
+        QTest::newRow("riga 9e9, colonne 3..4") << predefinito << "3"
+                                                << "4"
+                                                << "Overflow."
+                                                << "9e9 17 25";
+        QTest::newRow("riga 4e4 in fondo") << predefinito << ""
+                                           << ""
+                                           << "Overflow."
+                                           << " 1  2 4e4";
     }
     void valoriRifiutati() {
         QFETCH(QStringList, layout);
         QFETCH(QString, da);
         QFETCH(QString, a);
         QFETCH(QString, motivo);
+        QFETCH(QString, riga);
+        if (!riga.isEmpty()) {
+            QStringList righe{riga};
+            for (int r = 2; r <= 40; ++r)
+                righe << QStringLiteral(" 1  2  3");
+            PreparaRighe(righe, 3);
+        }
         PreparaGioco(0, {4});
         const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
         ScriviFile(salvato);
@@ -504,49 +527,6 @@ class TestForm11 : public QObject {
         // The values are still there to be mended.
         for (int i = 0; i < 4; ++i)
             if (!layout[i].isEmpty()) QCOMPARE(Testo(f, caselle[i]), layout[i]);
-    }
-
-    // A row typed by hand whose field is past any 16-bit number ("9e9", "4e4") cannot be
-    // converted: the run fails before anything is printed or saved, also when the range
-    // leaves that row out, since its numbers are read first.
-    void rigaOltreIlNumero_data() {
-        QTest::addColumn<QString>("riga"); // the first of 40 rows
-        QTest::addColumn<QString>("da");   // the range; empty: TUTTE
-        QTest::addColumn<QString>("a");
-        QTest::newRow("9e9, tutte") << "9e9 17 25"
-                                    << ""
-                                    << "";
-        QTest::newRow("9e9, colonne 3..4") << "9e9 17 25"
-                                           << "3"
-                                           << "4";
-        QTest::newRow("4e4 in fondo, tutte") << " 1  2 4e4"
-                                             << ""
-                                             << "";
-    }
-    void rigaOltreIlNumero() {
-        QFETCH(QString, riga);
-        QFETCH(QString, da);
-        QFETCH(QString, a);
-        QStringList righe{riga};
-        for (int r = 2; r <= 40; ++r)
-            righe << QStringLiteral(" 1  2  3");
-        PreparaRighe(righe, 3);
-        PreparaGioco(0, {4});
-        const QByteArray salvato("6\r\n4.5\r\n7\r\n7.2\r\n");
-        ScriviFile(salvato);
-        Form11 *f = Apri();
-        if (!da.isEmpty()) {
-            Clicca(f, QStringLiteral("Option1"));
-            Incolla(f, "SchedeA", a);
-            Incolla(f, "SchedeDA", da);
-        }
-        Clicca(f, QStringLiteral("Check1")); // continuous: no prompts
-        QVERIFY(!Stampa(f));
-        QVERIFY(f->isVisible());
-        QVERIFY(Stampante::DocumentiPerTest().isEmpty());
-        QCOMPARE(LeggiFile(), salvato);
-        QCOMPARE(MsgBox::Mostrati().size(), 1);
-        QCOMPARE(MsgBox::Mostrati().first().testo, Annullata + QStringLiteral("Overflow."));
     }
 
     // The file keeps the layout the slips were printed with and the preview showed: the
