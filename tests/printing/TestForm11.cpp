@@ -611,6 +611,33 @@ class TestForm11 : public QObject {
         QCOMPARE(Intestazioni(pdf[0]), QStringList{QStringLiteral("Scheda n.1 €. 1")});
     }
 
+    // A layout value far past the slip sends the marks off the picture, never back onto it:
+    // a huge top margin, an infinite one, and one with a vertical step that leaves no number.
+    void anteprimaLontana_data() {
+        QTest::addColumn<QString>("superiore");
+        QTest::addColumn<QString>("verticale");
+        // 1288490224 mm puts number 1 some 2^32 pixels below its place.
+        QTest::newRow("1288490224") << "1288490224"
+                                    << "7";
+        QTest::newRow("1e400") << "1e400"
+                               << "7";
+        QTest::newRow("1e400 e -1e400") << "1e400"
+                                        << "-1e400";
+    }
+    void anteprimaLontana() {
+        QFETCH(QString, superiore);
+        QFETCH(QString, verticale);
+        Form11 *f = Apri();
+        Incolla(f, "MSuperiore", superiore);
+        Incolla(f, "PVerticale", verticale);
+        const ImmagineSchedina *img = f->Immagine();
+        for (const AnteprimaSchedina::Marca &m : f->Anteprima().Marche())
+            QVERIFY2(!img->rect().intersects(img->Marca(m.gruppo, m.indice)),
+                     qPrintable(QStringLiteral("mark %1 of group %2 on the picture")
+                                    .arg(m.indice)
+                                    .arg(int(m.gruppo))));
+    }
+
     // The preview marks: on the picture's boxes at the design layout, moved by the file's
     // layout at opening and by each change, back again when the change is undone.
     void anteprima() {

@@ -5,8 +5,14 @@
 #include <cmath>
 
 namespace {
+// Twips as the picture's pixels. A mark that a huge layout value sends far away stays far
+// away, off the picture (and not a number counts as far away), never wrapped back onto it.
 int Pixel(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    constexpr double Lontano = 1'000'000;
+    const double pixel = twips / 15.0;
+    if (!(pixel > -Lontano)) return -static_cast<int>(Lontano);
+    if (pixel > Lontano) return static_cast<int>(Lontano);
+    return static_cast<int>(std::lround(pixel));
 }
 
 const char *const NomiRuote[12] = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA",
