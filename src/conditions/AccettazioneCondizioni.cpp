@@ -3,10 +3,10 @@
 #include "RitardiFrequenze.h"
 #include "common/Ruote.h"
 #include "common/TestoNumeri.h"
+#include "common/Valuta.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace {
@@ -38,12 +38,9 @@ std::string_view SchedaDi(Casella c) {
 }
 
 std::int16_t Intero16(const StatoSchede &stato, Casella c, double valore) {
-    // Rounded to the nearest, halves to even, as an assignment to a 16-bit integer does.
-    const double v = std::nearbyint(valore);
-    if (!(v >= std::numeric_limits<std::int16_t>::min() &&
-          v <= std::numeric_limits<std::int16_t>::max()))
-        ValoreInutilizzabile(stato, c);
-    return static_cast<std::int16_t>(v);
+    const std::optional<std::int16_t> v = InIntero16(valore);
+    if (!v) ValoreInutilizzabile(stato, c);
+    return *v;
 }
 
 // A box's value (the number at the start of its text) as a 16-bit integer.

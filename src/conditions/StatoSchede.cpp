@@ -2,6 +2,7 @@
 
 #include "SommePreimpostate.h"
 #include "common/TestoNumeri.h"
+#include "common/Valuta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,9 +198,9 @@ std::optional<std::pair<int, int>> IntervalloSuggerito(long long R, double n) {
     constexpr double Minimo = std::numeric_limits<std::int16_t>::min();
     constexpr double Massimo = std::numeric_limits<std::int16_t>::max();
     if (R < Minimo || R > Massimo || !std::isfinite(n)) return std::nullopt;
-    const double da = std::nearbyint(static_cast<double>(R) - n + 1); // halves to even
-    if (da < Minimo || da > Massimo) return std::nullopt;
-    int nDa = static_cast<int>(da);
+    const std::optional<std::int16_t> da = InIntero16(static_cast<double>(R) - n + 1);
+    if (!da) return std::nullopt;
+    int nDa = *da;
     if (nDa > R || nDa < 0) nDa = static_cast<int>(R);
     return std::pair<int, int>(nDa, static_cast<int>(R));
 }
