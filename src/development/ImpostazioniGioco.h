@@ -26,7 +26,7 @@ class ImpostazioniGioco {
     // The most the window can make: a class stake of all thirteen denominations (391,85),
     // and a column cost of five classes at that stake.
     static constexpr Valuta PuntataMassima = Valuta::DaDecimillesimi(3'918'500);
-    static constexpr Valuta CostoColonnaMassimo = Valuta::DaDecimillesimi(5 * 3'918'500);
+    static constexpr Valuta CostoColonnaMassimo = PuntataMassima * NumeroClassi;
     static const std::array<std::string_view, TagliPerClasse> DidascalieTagli;
     // Wheel option captions 0..11.
     static const std::array<std::string_view, NumeroOpzioniRuota> DidascalieRuote;

@@ -8,10 +8,10 @@ namespace {
 // Twips as the picture's pixels. A mark that a huge layout value sends far away stays far
 // away, off the picture (and not a number counts as far away), never wrapped back onto it.
 int Pixel(double twips) {
-    constexpr double Lontano = 1'000'000;
+    constexpr int Lontano = 1'000'000;
     const double pixel = twips / 15.0;
-    if (!(pixel > -Lontano)) return -static_cast<int>(Lontano);
-    if (pixel > Lontano) return static_cast<int>(Lontano);
+    if (!(pixel > -Lontano)) return -Lontano;
+    if (pixel > Lontano) return Lontano;
     return static_cast<int>(std::lround(pixel));
 }
 
