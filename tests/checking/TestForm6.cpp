@@ -114,6 +114,14 @@ class TestForm6 : public QObject {
         Clicca(principale_, "Command6");
         return p.Completati();
     }
+    // A check from the main window: CERCA, the counters and the win as it ended, then ESCI.
+    bool CercaEdEsci(QStringList &contatori) {
+        return Spoglio([&](Form6 *f) {
+            Cerca(f);
+            contatori = Contatori(f);
+            Premi(f, "Label6", "Command2");
+        });
+    }
     void Archivio(int quante) {
         QSqlQuery q(ArchivioDb::Database());
         QVERIFY(q.exec(QStringLiteral("DELETE FROM Estrazioni")));
@@ -546,11 +554,7 @@ class TestForm6 : public QObject {
         SviluppaEElenca({4, 5, 6, 7, 8, 9}, QStringLiteral("CINQUINE"), 0, {"Check1", "chkAmbo_4"});
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         QStringList contatori;
-        QVERIFY(Spoglio([&](Form6 *f) {
-            Cerca(f);
-            contatori = Contatori(f);
-            Premi(f, "Label6", "Command2");
-        }));
+        QVERIFY(CercaEdEsci(contatori));
         QCOMPARE(contatori, QStringList({" 0", "40", " 0", " 0", " 0", "920,00"}));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo, domanda);
@@ -614,11 +618,7 @@ class TestForm6 : public QObject {
         Area().curCostoColonna = Valuta::DaDecimillesimi(20'000);
         MsgBox::AccodaRisposta(MsgBox::Risposta::No);
         QStringList contatori;
-        QVERIFY(Spoglio([&](Form6 *f) {
-            Cerca(f);
-            contatori = Contatori(f);
-            Premi(f, "Label6", "Command2");
-        }));
+        QVERIFY(CercaEdEsci(contatori));
         QCOMPARE(contatori, QStringList({" 0", "6", "2", " 0", " 0", "8.739,82"}));
 
         // Afterwards: Estratto alone at 0,50 a column, and a fourth column typed in.
@@ -666,11 +666,7 @@ class TestForm6 : public QObject {
         QCOMPARE(gioco.TestoPuntata(4), std::string("391,85"));
         Area().curCostoColonna = ImpostazioniGioco::CostoColonnaMassimo;
         QStringList contatori;
-        QVERIFY(Spoglio([&](Form6 *f) {
-            Cerca(f);
-            contatori = Contatori(f);
-            Premi(f, "Label6", "Command2");
-        }));
+        QVERIFY(CercaEdEsci(contatori));
         QCOMPARE(contatori, QStringList({" 0", " 0", " 0", " 0", "400000", "-"}));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
