@@ -678,35 +678,41 @@ class TestForm6 : public QObject {
 
     // ESCI on the newest draw after a check asks; a failing store is reported, nothing is
     // stored and the window stays open: no record, a tally a check would push past its range,
-    // a tally holding a value out of range.
+    // a tally holding a value out of range. Only a damaged archive gets the reinstall advice;
+    // a sum past the maximum names the field and states the maximum, in euro for the amounts
+    // (999,999,999,999,999 ten-thousandths of a euro).
     void esciConErrore_data() {
-        QTest::addColumn<QString>("guasto"); // SQL spoiling the tally
-        QTest::addColumn<QString>("motivo"); // the failure's description
-        QTest::newRow("nessun record") << "DELETE FROM Vincite"
-                                       << "La tabella Vincite non ha record.";
-        // The refusal names the field the sum would take past the maximum.
+        QTest::addColumn<QString>("guasto");    // SQL spoiling the tally
+        QTest::addColumn<QString>("messaggio"); // the text shown
+        const QString errore = QStringLiteral("Si è verificato l'errore seguente: ");
+        const QString reinstallare = QStringLiteral("\r\nProvare a reinstallare il software.");
+        QTest::newRow("nessun record")
+            << "DELETE FROM Vincite"
+            << errore + QStringLiteral("La tabella Vincite non ha record.") + reinstallare;
         QTest::newRow("spese al massimo")
             << "UPDATE Vincite SET sommaspesa = 999999999999999"
-            << "Il totale delle spese supererebbe il massimo di 999999999999999: l'esito non "
-               "è stato memorizzato.";
+            << errore + QStringLiteral("Il totale delle spese supererebbe il massimo di "
+                                       "99999999999,9999 euro: l'esito non è stato memorizzato.");
         QTest::newRow("vincite al massimo")
             << "UPDATE Vincite SET sommavinta = 999999999999999"
-            << "Il totale delle vincite supererebbe il massimo di 999999999999999: l'esito non "
-               "è stato memorizzato.";
+            << errore + QStringLiteral("Il totale delle vincite supererebbe il massimo di "
+                                       "99999999999,9999 euro: l'esito non è stato memorizzato.");
         QTest::newRow("ambi al massimo")
             << "UPDATE Vincite SET ambi = 999999999999999"
-            << "Il totale degli ambi supererebbe il massimo di 999999999999999: l'esito non "
-               "è stato memorizzato.";
+            << errore + QStringLiteral("Il totale degli ambi supererebbe il massimo di "
+                                       "999999999999999: l'esito non è stato memorizzato.");
         QTest::newRow("totale fuori intervallo")
             << "UPDATE Vincite SET sommavinta = 9223372036854775807, ambi = -5"
-            << QStringLiteral("Il file %1 è un archivio danneggiato: nella tabella Vincite il "
-                              "campo ambi ha il valore \"-5\", fuori dall'intervallo da 0 a "
-                              "999999999999999.")
-                   .arg(ArchivioDb::NomeFile());
+            << errore +
+                   QStringLiteral("Il file %1 è un archivio danneggiato: nella tabella Vincite il "
+                                  "campo ambi ha il valore \"-5\", fuori dall'intervallo da 0 a "
+                                  "999999999999999.")
+                       .arg(ArchivioDb::NomeFile()) +
+                   reinstallare;
     }
     void esciConErrore() {
         QFETCH(QString, guasto);
-        QFETCH(QString, motivo);
+        QFETCH(QString, messaggio);
         // Three ambi on Bari's 4 5 6 7 8, at 1,00: a win and a spending to add.
         Griglia({QStringLiteral(" 4  5  6")}, 3);
         Gioca(0, {1});
@@ -734,9 +740,7 @@ class TestForm6 : public QObject {
                  QStringLiteral("Si vuole memorizzare l'esito del sistema?"));
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("FINSETRA DI RICHIESTA"));
         QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
-        QCOMPARE(MsgBox::Mostrati()[1].testo,
-                 QStringLiteral("Si è verificato l'errore seguente: ") + motivo +
-                     QStringLiteral("\r\nProvare a reinstallare il software."));
+        QCOMPARE(MsgBox::Mostrati()[1].testo, messaggio);
         QCOMPARE(tabella(), prima);
     }
 };

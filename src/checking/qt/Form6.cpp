@@ -45,6 +45,19 @@ QString Q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
+// The refusal of a sum past the tally's maximum for field `campo` (CampoOltreIlMassimo): the
+// amounts in euro as the tally window shows them, the counts as they are.
+QString TestoOltreIlMassimo(int campo) {
+    const bool importo = campo >= 5; // sommavinta, sommaspesa
+    const QString massimo = importo
+                                ? Q(TestoImportoTotale(Valuta::DaDecimillesimi(MassimoVincite))) +
+                                      QStringLiteral(" euro")
+                                : QString::number(MassimoVincite);
+    return QStringLiteral("Il totale %1 supererebbe il massimo di %2: "
+                          "l'esito non è stato memorizzato.")
+        .arg(QLatin1String(NomiCampiVincite[campo]), massimo);
+}
+
 // The class captions by class index 0 Estratto .. 4 Cinquina.
 const std::array<QString, 5> Didascalie = {QStringLiteral("Estratti:"), QStringLiteral("   Ambi:"),
                                            QStringLiteral("   Terni:"), QStringLiteral("Quaterne:"),
@@ -371,12 +384,12 @@ void Form6::Esci() {
         // One update: on a failure the tally stays as it was and the window stays open.
         try {
             // The stored tally is read (and so checked) first: a sum past the range would
-            // leave a tally that reads as damaged. The refusal names the field.
-            if (const auto campo = CampoOltreIlMassimo(ArchivioDb::LeggiVincite(), esito_))
-                throw ErroreDatabase(QStringLiteral("Il totale %1 supererebbe il massimo di %2: "
-                                                    "l'esito non è stato memorizzato.")
-                                         .arg(QLatin1String(NomiCampiVincite[*campo]))
-                                         .arg(MassimoVincite));
+            // leave a tally that reads as damaged. The refusal names the field; the archive
+            // is sound, so the reinstall advice would not help.
+            if (const auto campo = CampoOltreIlMassimo(ArchivioDb::LeggiVincite(), esito_)) {
+                MsgBox::MostraErrore(TestoOltreIlMassimo(*campo), this);
+                return;
+            }
             ArchivioDb::AggiungiVincite(esito_);
             esitoDaMemorizzare_ = false;
         } catch (const ErroreDatabase &e) {
