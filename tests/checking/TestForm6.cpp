@@ -94,6 +94,21 @@ QStringList VediColonneVincenti(Form6 *f) {
     if (!p.Completati()) QTest::qFail("the winning lines were not shown", __FILE__, __LINE__);
     return linee;
 }
+// "Vedi colonne vincenti" on a list too long to read whole: its number of lines and the lines
+// at the given places (from 0), then its OK.
+std::pair<int, QStringList> VediColonneVincenti(Form6 *f, std::initializer_list<int> quali) {
+    std::pair<int, QStringList> viste{-1, {}};
+    PassiModali<Form7> p([&](Form7 *l) {
+        const QAbstractItemModel *m = l->List1()->model();
+        viste.first = m->rowCount();
+        for (int i : quali)
+            viste.second << m->index(i, 0).data().toString();
+        Premi(l, "Label2", "Command1");
+    });
+    Premi(f, "Label5", "Command5");
+    if (!p.Completati()) QTest::qFail("the winning lines were not shown", __FILE__, __LINE__);
+    return viste;
+}
 QStringList Contatori(Form6 *f) {
     QStringList c;
     for (int i = 1; i <= 5; ++i)
@@ -648,9 +663,12 @@ class TestForm6 : public QObject {
         QCOMPARE(ArchivioDb::LeggiVincite(), attese);
     }
 
-    // 400,000 columns typed alike, each a Cinquina on Bari at 391,85 (2,351,100,000 euro a
-    // point), win more than an amount holds: the counts are shown, the win is not, a message
-    // says why and ESCI offers nothing to store.
+    // 400,000 columns typed alike, 4 5 6 7 8 on Bari with Ambo at 0,05 and Cinquina at 391,85
+    // (2,351,100,000 euro a point). A first check of Bari 4 5 80 81 82 wins one ambo a column,
+    // a win that is held and marked for storing. A second check of 4 5 6 7 8 on the same
+    // columns wins more than an amount holds: the counts are shown, the win is not, a message
+    // says why, the winning lines are the second check's, and ESCI on the newest draw offers
+    // nothing to store, not even the first check's outcome.
     void vincitaOltreIlMassimo() {
         GrigliaColonne g;
         const std::uint8_t cinquina[] = {4, 5, 6, 7, 8};
@@ -660,19 +678,52 @@ class TestForm6 : public QObject {
         Area().nNumeriColonna = 5;
         ImpostazioniGioco &gioco = Gioco();
         gioco.ImpostaOpzione(0, true);
+        gioco.ImpostaClasse(1, true);
+        gioco.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(1), true);
         gioco.ImpostaClasse(4, true);
         for (int d = 0; d < ImpostazioniGioco::TagliPerClasse; ++d)
             gioco.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(4) + d, true);
+        QCOMPARE(gioco.TestoPuntata(1), std::string("0,05"));
         QCOMPARE(gioco.TestoPuntata(4), std::string("391,85"));
         Area().curCostoColonna = ImpostazioniGioco::CostoColonnaMassimo;
-        QStringList contatori;
-        QVERIFY(CercaEdEsci(contatori));
-        QCOMPARE(contatori, QStringList({" 0", " 0", " 0", " 0", "400000", "-"}));
+        QStringList primi, secondi;
+        std::pair<int, QStringList> lineePrime, lineeSeconde;
+        qsizetype messaggiPrimi = -1;
+        QVERIFY(Spoglio([&](Form6 *f) {
+            ScriviEstrazione(f, 1, {"4", "5", "80", "81", "82"});
+            Cerca(f);
+            primi = Contatori(f);
+            messaggiPrimi = MsgBox::Mostrati().size();
+            lineePrime = VediColonneVincenti(f, {0, 399'999});
+            ScriviEstrazione(f, 1, {"4", "5", "6", "7", "8"});
+            Cerca(f);
+            secondi = Contatori(f);
+            lineeSeconde = VediColonneVincenti(f, {0, 3'999'999, 4'000'000, 4'399'999});
+            Premi(f, "Label6", "Command2");
+        }));
+        // 400,000 ambi x 0,05 x 25 (an ambo on a 5-number column) = 500,000.00, less 8 %
+        // (40,000.00).
+        QCOMPARE(primi, QStringList({" 0", "400000", " 0", " 0", " 0", "460.000,00"}));
+        QCOMPARE(messaggiPrimi, qsizetype(0));
+        // One line a column; row numbers in text order, so 99999 comes last.
+        QCOMPARE(lineePrime.first, 400'000);
+        QCOMPARE(lineePrime.second,
+                 QStringList({"AMBO   su Bari  SCHEDINA: 1.         4  5  6  7  8 ",
+                              "AMBO   su Bari  SCHEDINA: 99999.     4  5  6  7  8 "}));
+        // Every column holds all five: 10 ambi and 1 cinquina each.
+        QCOMPARE(secondi, QStringList({" 0", "4000000", " 0", " 0", "400000", "-"}));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QCOMPARE(MsgBox::Mostrati()[0].testo,
                  QStringLiteral("La vincita supera l'importo massimo che si può calcolare: "
                                 "l'esito dello spoglio non può essere memorizzato."));
         QCOMPARE(MsgBox::Mostrati()[0].icona, MsgBox::Icona::Critico);
+        // 4,000,000 ambo lines (ten for each column), then 400,000 cinquina lines.
+        QCOMPARE(lineeSeconde.first, 4'400'000);
+        QCOMPARE(lineeSeconde.second,
+                 QStringList({"AMBO   su Bari  SCHEDINA: 1.         4  5  6  7  8 ",
+                              "AMBO   su Bari  SCHEDINA: 99999.     4  5  6  7  8 ",
+                              "CINQUINA   su Bari  SCHEDINA: 1.         4  5  6  7  8 ",
+                              "CINQUINA   su Bari  SCHEDINA: 99999.     4  5  6  7  8 "}));
         QCOMPARE(ArchivioDb::LeggiVincite(), Vincite{});
     }
 
