@@ -91,32 +91,129 @@ std::string ImpostazioniGioco::Riepilogo() const {
     return testo;
 }
 
+Valuta ImpostazioniGioco::PuntataArrotondata(int classe) const {
+    return Valuta::DaDouble(ArrotondaDecimali(Puntata(classe), 2));
+}
+
 Valuta ImpostazioniGioco::CostoColonna() const {
     Valuta costo;
     for (int c = 0; c < NumeroClassi; ++c)
-        if (classi_[Indice(c)]) costo = costo + Valuta::DaDouble(ArrotondaDecimali(Puntata(c), 2));
+        if (classi_[Indice(c)]) costo = costo + PuntataArrotondata(c);
     return costo;
 }
 
-bool TestoPuntataValido(std::string_view testo) {
-    const std::size_t virgola = testo.find(',');
+std::optional<std::array<bool, ImpostazioniGioco::TagliPerClasse>>
+ImpostazioniGioco::TagliDellaPuntata(Valuta puntata) {
+    std::array<bool, TagliPerClasse> tagli{};
+    Valuta resto = puntata;
+    for (int d = TagliPerClasse - 1; d >= 0; --d)
+        if (Tagli[Indice(d)] <= resto) {
+            tagli[Indice(d)] = true;
+            resto = resto - Tagli[Indice(d)];
+        }
+    if (resto != Valuta{}) return std::nullopt;
+    return tagli;
+}
+
+void ImpostazioniGioco::ImpostaTagliClasse(
+    int classe, const std::optional<std::array<bool, TagliPerClasse>> &tagli) {
+    for (int d = 0; d < TagliPerClasse; ++d)
+        ImpostaTaglio(PrimoTaglio(classe) + d, tagli && (*tagli)[Indice(d)]);
+}
+
+void ImpostazioniGioco::Ripristina(const GiocoSalvato &salvato) {
+    ImpostaOpzione(salvato.opzioneRuota, true);
+    // The boxes first: the reactions of the class boxes then recompute the file's stakes, so
+    // the labels, the cost label and a later OK agree with what was saved. A stake no boxes
+    // make ticks none of its class.
+    for (int c = 1; c < NumeroClassi; ++c) {
+        const std::string &testo = salvato.puntate[Indice(c - 1)];
+        if (testo.empty()) continue;
+        const std::optional<Valuta> puntata = LeggiTestoPuntata(testo);
+        ImpostaTagliClasse(c, puntata ? TagliDellaPuntata(*puntata) : std::nullopt);
+    }
+    for (int c = 1; c < NumeroClassi; ++c)
+        ImpostaClasse(c, salvato.classi[Indice(c - 1)]);
+    const auto etichetteDelFile = [&] {
+        for (int c = 1; c < NumeroClassi; ++c)
+            if (!salvato.puntate[Indice(c - 1)].empty())
+                ImpostaTestoPuntata(c, salvato.puntate[Indice(c - 1)]);
+    };
+    etichetteDelFile();
+
+    // Estratto: the summary names its stake exactly when it was ticked, and the column cost is
+    // the sum of the ticked stakes. Where the two do not agree on a stake the boxes can make,
+    // Estratto stays as it is.
+    const std::optional<EstrattoRiepilogo> estratto = EstrattoDelRiepilogo(salvato.riepilogo);
+    if (!estratto) return;
+    Valuta costo = estratto->puntata;
+    for (int c = 1; c < NumeroClassi; ++c)
+        if (classi_[Indice(c)]) costo = costo + PuntataArrotondata(c);
+    if (costo != salvato.costoColonna) return;
+    ImpostaTagliClasse(0, estratto->spuntato ? TagliDellaPuntata(estratto->puntata) : std::nullopt);
+    ImpostaClasse(0, estratto->spuntato);
+    // The reactions recomputed every label from the boxes: the file's labels stand.
+    etichetteDelFile();
+}
+
+namespace {
+// A stake written with the given decimal separator, in cents: one to three digits, then
+// optionally the separator and one or two decimals.
+std::optional<std::int64_t> Centesimi(std::string_view testo, char separatore) {
+    const std::size_t virgola = testo.find(separatore);
     const std::string_view intera = testo.substr(0, virgola);
     const std::string_view decimali =
         virgola == std::string_view::npos ? std::string_view() : testo.substr(virgola + 1);
-    if (intera.empty() || intera.size() > 3) return false;
+    if (intera.empty() || intera.size() > 3) return std::nullopt;
     if (virgola != std::string_view::npos && (decimali.empty() || decimali.size() > 2))
-        return false;
+        return std::nullopt;
     std::int64_t centesimi = 0;
     for (char c : intera) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9') return std::nullopt;
         centesimi = centesimi * 10 + (c - '0');
     }
     for (std::size_t i = 0; i < 2; ++i) {
         const char c = i < decimali.size() ? decimali[i] : '0';
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9') return std::nullopt;
         centesimi = centesimi * 10 + (c - '0');
     }
-    return centesimi * (Valuta::Scala / 100) <= ImpostazioniGioco::PuntataMassima.decimillesimi;
+    return centesimi;
+}
+} // namespace
+
+std::optional<Valuta> LeggiTestoPuntata(std::string_view testo) {
+    const std::optional<std::int64_t> centesimi = Centesimi(testo, ',');
+    if (!centesimi) return std::nullopt;
+    const Valuta puntata = Valuta::DaDecimillesimi(*centesimi * (Valuta::Scala / 100));
+    if (puntata > ImpostazioniGioco::PuntataMassima) return std::nullopt;
+    return puntata;
+}
+
+std::optional<EstrattoRiepilogo> EstrattoDelRiepilogo(std::string_view riepilogo) {
+    // The wheel, then the five class parts: exactly five separators.
+    constexpr std::string_view separatore = ", ";
+    std::array<std::string_view, ImpostazioniGioco::NumeroClassi + 1> parti;
+    std::size_t n = 0;
+    for (std::size_t inizio = 0;; ++n) {
+        const std::size_t fine = riepilogo.find(separatore, inizio);
+        if (n == parti.size()) return std::nullopt;
+        parti[n] = riepilogo.substr(inizio, fine - inizio);
+        if (fine == std::string_view::npos) break;
+        inizio = fine + separatore.size();
+    }
+    if (n + 1 != parti.size()) return std::nullopt;
+    const std::string_view parte = parti[1];
+    if (parte.empty()) return EstrattoRiepilogo{};
+    // "Estratto € " and the stake in signed-blank form: " 0.2".
+    const std::string_view letterale = ImpostazioniGioco::LetteraliRiepilogo[0];
+    if (!parte.starts_with(letterale) || parte.substr(letterale.size(), 1) != " ")
+        return std::nullopt;
+    const std::optional<std::int64_t> centesimi =
+        Centesimi(parte.substr(letterale.size() + 1), '.');
+    if (!centesimi) return std::nullopt;
+    const Valuta puntata = Valuta::DaDecimillesimi(*centesimi * (Valuta::Scala / 100));
+    if (!ImpostazioniGioco::TagliDellaPuntata(puntata)) return std::nullopt;
+    return EstrattoRiepilogo{true, puntata};
 }
 
 EsitoPuntata VerificaPuntataOk(Valuta totale, std::int64_t nCondizionate) {

@@ -4,14 +4,18 @@
 //
 // Classes are indexed as their check boxes: 0 Estratto, 1 Ambo, 2 Terno, 3 Quaterna,
 // 4 Cinquina (the bet class with c + 1 matching numbers). The stake labels are kept as text
-// apart from the denominations: opening a saved system writes labels that need not match the
-// ticked boxes, and they stay until the next click recomputes them.
+// apart from the denominations: opening a saved system writes the file's labels, which a file
+// typed by hand can make disagree with the boxes, and they stay until the next click
+// recomputes them.
 #include "common/Valuta.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+struct GiocoSalvato;
 
 class ImpostazioniGioco {
   public:
@@ -88,8 +92,24 @@ class ImpostazioniGioco {
     // decimals.
     Valuta CostoColonna() const;
 
+    // The denomination boxes of one class, in box order, whose sum is the stake; nothing when
+    // no choice of boxes makes it. Taking the largest denomination that still fits, over and
+    // over, finds a choice for every stake the boxes can make.
+    static std::optional<std::array<bool, TagliPerClasse>> TagliDellaPuntata(Valuta puntata);
+
+    // Opening a saved system: the wheel, the classes and their stakes as the file holds them,
+    // with the boxes that make each stake, and Estratto as far as the summary and the cost
+    // tell it (see GiocoSalvato).
+    void Ripristina(const GiocoSalvato &salvato);
+
   private:
     static std::size_t Indice(int classe) { return static_cast<std::size_t>(classe); }
+    // A ticked class's stake label as the cost counts it.
+    Valuta PuntataArrotondata(int classe) const;
+    // Sets a class's boxes as given, none ticked for nothing; each change runs the click
+    // reaction.
+    void ImpostaTagliClasse(int classe,
+                            const std::optional<std::array<bool, TagliPerClasse>> &tagli);
 
     int opzioneRuota_ = OpzioneTutteLeRuote;
     std::array<bool, NumeroClassi> classi_{};
@@ -99,10 +119,34 @@ class ImpostazioniGioco {
     std::array<bool, NumeroClassi> abilitate_{true, false, false, false, false};
 };
 
-// Whether a stake label's text is one the window can write: "0,00" for a class not chosen,
-// otherwise the general form of a sum of denominations ("1,5", "0,05", "2", "391,85"): one to
-// three digits, then optionally a comma and one or two decimals, at most PuntataMassima.
-bool TestoPuntataValido(std::string_view testo);
+// What a saved system holds of the play settings. The file keeps the Ambo..Cinquina boxes
+// and labels but neither the denominations nor the Estratto bet: those follow from the labels,
+// and from the summary and the column cost.
+struct GiocoSalvato {
+    int opzioneRuota = ImpostazioniGioco::OpzioneTutteLeRuote;
+    std::array<bool, 4> classi{};       // Check1..Check4, Ambo .. Cinquina
+    std::array<std::string, 4> puntate; // text1..text4; "" keeps the label (and its boxes)
+    std::string riepilogo;              // the play summary, UTF-8
+    Valuta costoColonna;
+};
+
+// What a play summary says of Estratto: ticked with its stake ("Estratto €  0.2"), or not
+// ticked (an empty part). Nothing when the text is not a summary the window writes or its
+// Estratto stake is not one the boxes can make.
+struct EstrattoRiepilogo {
+    bool spuntato = false;
+    Valuta puntata;
+};
+std::optional<EstrattoRiepilogo> EstrattoDelRiepilogo(std::string_view riepilogo);
+
+// A stake label's text read as the window writes it: "0,00" for a class not chosen, otherwise
+// the general form of a sum of denominations ("1,5", "0,05", "2", "391,85"): one to three
+// digits, then optionally a comma and one or two decimals, at most PuntataMassima. Nothing
+// for any other text.
+std::optional<Valuta> LeggiTestoPuntata(std::string_view testo);
+inline bool TestoPuntataValido(std::string_view testo) {
+    return LeggiTestoPuntata(testo).has_value();
+}
 
 // The limits of a column's total stake.
 enum class EsitoPuntata { Valida, InferioreAlMinimo, SuperioreAlMassimo };

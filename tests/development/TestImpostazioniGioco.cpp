@@ -4,7 +4,10 @@
 #include "development/ImpostazioniGioco.h"
 #include "development/VincitePossibili.h"
 
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 // Ticks a class and the boxes of the given denomination offsets within it.
@@ -95,22 +98,177 @@ class TestImpostazioniGioco : public QObject {
         QCOMPARE(g.RuotaSelezionata(), opzione < 0 ? 0 : opzione + 1);
     }
 
-    // Every stake label the window can write opens again from a saved system: the 8,192
-    // choices of one class's denominations, and the largest column cost, five classes with
-    // every box (5 x 391,85).
+    // Every stake label the window can write opens again from a saved system, with boxes that
+    // make it: the 8,192 choices of one class's denominations (5,376 different sums), and the
+    // largest column cost, five classes with every box (5 x 391,85).
     void ogniPuntataSiRiapre() {
+        // The denominations in cents, box order.
+        const int tagli[13] = {5, 10, 20, 50, 100, 200, 300, 500, 1000, 2000, 5000, 10000, 20000};
         ImpostazioniGioco g;
         g.ImpostaClasse(1, true);
+        QSet<int> somme;
         for (int scelta = 0; scelta < 1 << ImpostazioniGioco::TagliPerClasse; ++scelta) {
-            for (int d = 0; d < ImpostazioniGioco::TagliPerClasse; ++d)
+            int centesimi = 0;
+            for (int d = 0; d < ImpostazioniGioco::TagliPerClasse; ++d) {
                 g.ImpostaTaglio(ImpostazioniGioco::PrimoTaglio(1) + d, (scelta >> d & 1) != 0);
-            QVERIFY2(TestoPuntataValido(g.TestoPuntata(1)), g.TestoPuntata(1).c_str());
+                if (scelta >> d & 1) centesimi += tagli[d];
+            }
+            somme.insert(centesimi);
+            const std::string &testo = g.TestoPuntata(1);
+            const std::optional<Valuta> letta = LeggiTestoPuntata(testo);
+            QVERIFY2(letta && letta->decimillesimi == centesimi * 100, testo.c_str());
+            const auto riaperti = ImpostazioniGioco::TagliDellaPuntata(*letta);
+            QVERIFY2(riaperti, testo.c_str());
+            int somma = 0;
+            for (int d = 0; d < ImpostazioniGioco::TagliPerClasse; ++d)
+                if ((*riaperti)[std::size_t(d)]) somma += tagli[d];
+            QVERIFY2(somma == centesimi, testo.c_str());
         }
+        QCOMPARE(somme.size(), 5376);
         for (int c = 0; c < ImpostazioniGioco::NumeroClassi; ++c)
             Spunta(g, c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         QCOMPARE(qint64(g.CostoColonna().decimillesimi), qint64(19'592'500));
         QCOMPARE(g.CostoColonna(), ImpostazioniGioco::CostoColonnaMassimo);
         QCOMPARE(Q(g.TestoPuntata(4)), QString("391,85"));
+        // Stakes no boxes make.
+        for (std::int64_t centesimi : {1, 7, 39186, -5})
+            QVERIFY(
+                !ImpostazioniGioco::TagliDellaPuntata(Valuta::DaDecimillesimi(centesimi * 100)));
+    }
+
+    // What a play summary says of Estratto: its stake when ticked, not ticked when its part is
+    // empty, nothing when the text is no summary the window writes or names a stake no boxes
+    // make (-1: not ticked; -2: nothing).
+    void estrattoDelRiepilogo_data() {
+        QTest::addColumn<QString>("riepilogo");
+        QTest::addColumn<qint64>("centesimi");
+        QTest::newRow("spuntato") << "Bari, Estratto €  0.2, Ambo €  1.5, Terno €  1, , "
+                                  << qint64(20);
+        QTest::newRow("la più alta")
+            << "Tutte le ruote, Estratto €  391.85, , , , " << qint64(39185);
+        QTest::newRow("spuntato senza tagli") << "Roma, Estratto €  0, , , , " << qint64(0);
+        QTest::newRow("nessuna ruota") << ", Estratto €  3.5, , , , " << qint64(350);
+        QTest::newRow("non spuntato") << "Bari, , Ambo €  1, , , " << qint64(-1);
+        QTest::newRow("niente") << "Tutte le ruote, , , , , " << qint64(-1);
+        QTest::newRow("solo la ruota") << "Bari" << qint64(-2);
+        QTest::newRow("vuoto") << "" << qint64(-2);
+        QTest::newRow("una parte in più") << "Bari, , , , , , " << qint64(-2);
+        QTest::newRow("una parte in meno") << "Bari, Estratto €  1, , , " << qint64(-2);
+        QTest::newRow("nessun taglio la fa") << "Bari, Estratto €  0.07, , , , " << qint64(-2);
+        QTest::newRow("oltre la più alta") << "Bari, Estratto €  392, , , , " << qint64(-2);
+        QTest::newRow("un solo spazio") << "Bari, Estratto € 1, , , , " << qint64(-2);
+        QTest::newRow("virgola decimale") << "Bari, Estratto €  1,5, , , , " << qint64(-2);
+        QTest::newRow("tre decimali") << "Bari, Estratto €  1.505, , , , " << qint64(-2);
+        QTest::newRow("altra classe") << "Bari, Ambo €  1, , , , " << qint64(-2);
+        QTest::newRow("segno") << "Bari, Estratto € -1, , , , " << qint64(-2);
+    }
+    void estrattoDelRiepilogo() {
+        QFETCH(QString, riepilogo);
+        QFETCH(qint64, centesimi);
+        const std::optional<EstrattoRiepilogo> e = EstrattoDelRiepilogo(riepilogo.toStdString());
+        QCOMPARE(e.has_value(), centesimi != -2);
+        if (!e) return;
+        QCOMPARE(e->spuntato, centesimi >= 0);
+        QCOMPARE(qint64(e->puntata.decimillesimi), centesimi >= 0 ? centesimi * 100 : 0);
+    }
+
+    // Opening restores the boxes that make each stake and Estratto from the summary and the
+    // cost, over settings left by an earlier system: Estratto at 1,00 and Ambo at 2,00 + 0,05,
+    // on Bari. The file: Ambo..Cinquina ticked and stakes, summary, cost (in cents).
+    void ripristina_data() {
+        QTest::addColumn<QList<bool>>("classi");
+        QTest::addColumn<QStringList>("puntate");
+        QTest::addColumn<QString>("riepilogo");
+        QTest::addColumn<qint64>("costo");
+        QTest::addColumn<QList<bool>>("spuntate"); // Estratto .. Cinquina afterwards
+        QTest::addColumn<QStringList>("etichette");
+        QTest::addColumn<QList<int>>("caselle"); // the boxes ticked afterwards
+        QTest::addColumn<QString>("costoEtichetta");
+        const QList<bool> nessuna{false, false, false, false};
+        const QStringList zeri{"0,00", "0,00", "0,00", "0,00"};
+        QTest::newRow("estratto e terno")
+            << QList<bool>{false, true, false, false} << QStringList{"0,00", "3,5", "0,00", "0,00"}
+            << "Napoli, Estratto €  0.2, , Terno €  3.5, , " << qint64(370)
+            << QList<bool>{true, false, true, false, false}
+            << QStringList{"0,2", "0,00", "3,5", "0,00", "0,00"} << QList<int>{19, 16, 54}
+            << "3,70";
+        QTest::newRow("senza estratto")
+            << QList<bool>{true, false, false, false} << QStringList{"1", "0,00", "0,00", "0,00"}
+            << "Bari, , Ambo €  1, , , " << qint64(100)
+            << QList<bool>{false, true, false, false, false}
+            << QStringList{"0,00", "1", "0,00", "0,00", "0,00"} << QList<int>{4} << "1,00";
+        QTest::newRow("costo discorde")
+            << QList<bool>{true, false, false, false} << QStringList{"1", "0,00", "0,00", "0,00"}
+            << "Bari, , Ambo €  1, , , " << qint64(250)
+            << QList<bool>{true, true, false, false, false}
+            << QStringList{"1", "1", "0,00", "0,00", "0,00"} << QList<int>{4, 56} << "2,00";
+        QTest::newRow("riepilogo della sola ruota")
+            << nessuna << zeri << "Roma" << qint64(0)
+            << QList<bool>{true, false, false, false, false}
+            << QStringList{"1", "0,00", "0,00", "0,00", "0,00"} << QList<int>{56} << "1,00";
+        QTest::newRow("puntata vuota")
+            << QList<bool>{true, false, false, false} << QStringList{"", "0,00", "0,00", "0,00"}
+            << "Bari, Estratto €  1, Ambo €  2.05, , , " << qint64(305)
+            << QList<bool>{true, true, false, false, false}
+            << QStringList{"1", "2,05", "0,00", "0,00", "0,00"} << QList<int>{0, 5, 56} << "3,05";
+        QTest::newRow("puntata che nessun taglio fa")
+            << QList<bool>{true, false, false, false} << QStringList{"0,07", "0,00", "0,00", "0,00"}
+            << "Bari, , Ambo €  0.07, , , " << qint64(7)
+            << QList<bool>{false, true, false, false, false}
+            << QStringList{"0,00", "0,07", "0,00", "0,00", "0,00"} << QList<int>{} << "0,00";
+        QTest::newRow("tutti i tagli di cinque classi")
+            << QList<bool>{true, true, true, true}
+            << QStringList{"391,85", "391,85", "391,85", "391,85"}
+            << "Bari, Estratto €  391.85, Ambo €  391.85, Terno €  391.85, Quaterna €  391.85, "
+               "Cinquina €  391.85"
+            << qint64(195925) << QList<bool>{true, true, true, true, true}
+            << QStringList{"391,85", "391,85", "391,85", "391,85", "391,85"} <<
+            [] {
+                QList<int> tutte;
+                for (int t = 0; t < ImpostazioniGioco::NumeroTagli; ++t)
+                    tutte << t;
+                return tutte;
+            }()
+            << "1.959,25";
+    }
+    void ripristina() {
+        QFETCH(QList<bool>, classi);
+        QFETCH(QStringList, puntate);
+        QFETCH(QString, riepilogo);
+        QFETCH(qint64, costo);
+        QFETCH(QList<bool>, spuntate);
+        QFETCH(QStringList, etichette);
+        QFETCH(QList<int>, caselle);
+        QFETCH(QString, costoEtichetta);
+        ImpostazioniGioco g;
+        g.ImpostaOpzione(0, true);
+        Spunta(g, 0, {4});
+        Spunta(g, 1, {5, 0});
+        GiocoSalvato salvato;
+        salvato.opzioneRuota = 5;
+        for (int c = 0; c < 4; ++c) {
+            salvato.classi[std::size_t(c)] = classi[c];
+            salvato.puntate[std::size_t(c)] = puntate[c].toStdString();
+        }
+        salvato.riepilogo = riepilogo.toStdString();
+        salvato.costoColonna = Valuta::DaDecimillesimi(costo * 100);
+        g.Ripristina(salvato);
+
+        QCOMPARE(g.OpzioneRuota(), 5);
+        QList<bool> lette;
+        QStringList testi;
+        for (int c = 0; c < 5; ++c) {
+            lette << g.Classe(c);
+            testi << Q(g.TestoPuntata(c));
+        }
+        QCOMPARE(lette, spuntate);
+        QCOMPARE(testi, etichette);
+        QList<int> tagli;
+        for (int t = 0; t < ImpostazioniGioco::NumeroTagli; ++t)
+            if (g.Taglio(t)) tagli << t;
+        std::sort(caselle.begin(), caselle.end());
+        QCOMPARE(tagli, caselle);
+        QCOMPARE(Q(g.TestoCosto()), costoEtichetta);
     }
 
     void tagliSenzaClasseNonContano() {

@@ -1,7 +1,10 @@
 // The saved-system reader over any bytes: a file it accepts must also write back and open
 // again, or a user could save a system that no longer opens. Texts may change on the first
-// save (a line break or a quote inside one is written as a blank), never after it.
+// save (a line break or a quote inside one is written as a blank), never after it. Its play
+// settings open too: where the summary and the cost tell the Estratto bet, the restored
+// settings price a column as the file does.
 #include "Verifica.h"
+#include "development/ImpostazioniGioco.h"
 #include "workspace/FileSistema.h"
 
 #include <cstddef>
@@ -21,5 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t quan
     VERIFICA(FileSistema::LeggiTesto(scritto, riletto));
     VERIFICA(riletto.nCondizionate == letto.nCondizionate && riletto.nRidotte == letto.nRidotte);
     VERIFICA(FileSistema::ScriviTesto(riletto) == scritto);
+
+    const DatiFinestreSistema &f = letto.finestre;
+    const GiocoSalvato salvato{f.OpzioneRuota(), f.aClassi, f.aPuntate, f.sRiepilogo,
+                               letto.curCostoColonna};
+    ImpostazioniGioco gioco;
+    gioco.Ripristina(salvato);
+    if (EstrattoDelRiepilogo(salvato.riepilogo) && gioco.Classe(0))
+        VERIFICA(gioco.CostoColonna() == salvato.costoColonna);
     return 0;
 }
