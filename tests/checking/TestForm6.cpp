@@ -663,6 +663,65 @@ class TestForm6 : public QObject {
         QCOMPARE(ArchivioDb::LeggiVincite(), attese);
     }
 
+    // A saved system checks after it was opened in a new run as it checked before saving, and
+    // still after an OK the play settings refuse: 1..7 in TERZINE (35 columns) on Bari,
+    // Estratto 0,20, Ambo 1,00 + 0,50, Terno 1,00, against Bari 1 2 3 50 60. Each of 1, 2, 3
+    // lies in 15 columns, each pair of them in 5, the three in one: 45 estratti, 15 ambi, 1
+    // terno; 45 x 0.20 x 3.74 + 15 x 1.50 x 83.30 + 4,500 = 6,407.91, less 8 %.
+    void verificaDopoLaRiapertura() {
+        SviluppaEElenca(
+            {1, 2, 3, 4, 5, 6, 7}, QStringLiteral("TERZINE"), 0,
+            {"Check0", "chkAmbo_54", "Check1", "chkAmbo_4", "chkAmbo_3", "Check2", "chkAmbo_17"});
+        QCOMPARE(principale_->RigheGriglia(), qint64(35));
+        const QStringList attesi{"45", "15", "1", " 0", " 0", "5.895,28"};
+        const auto spoglio = [this] {
+            QStringList contatori;
+            if (!Spoglio([&](Form6 *f) {
+                    ScriviEstrazione(f, 1, {"1", "2", "3", "50", "60"});
+                    Cerca(f);
+                    contatori = Contatori(f);
+                }))
+                contatori << QStringLiteral("not checked");
+            return contatori;
+        };
+        QCOMPARE(spoglio(), attesi);
+        const QString percorso = cartella_.filePath(QStringLiteral("terzine.brn"));
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale_, "SalvaConNome")->trigger();
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray salvato = file.readAll();
+        file.close();
+
+        AzzeraProgramma(); // a new run
+        principale_ = Finestre::Prendi<Form1>();
+        principale_->Timer6()->stop();
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale_, "Apri")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(spoglio(), attesi);
+
+        // Ambo and Terno taken off leave 0,20 a column: refused, back to the play saved.
+        PassiModali<Form2> gioco([](Form2 *g) {
+            Clicca(g, "Check1");
+            Clicca(g, "Check2");
+            Premi(g, "Label1", "Command1");
+        });
+        Clicca(principale_, "Command2");
+        QVERIFY(gioco.Completati());
+        QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QCOMPARE(MsgBox::Mostrati()[0].testo,
+                 QStringLiteral("L'importo totale di giocata non può essere inferiore di 1"));
+        QCOMPARE(principale_->RiepilogoGiocata(),
+                 QStringLiteral("Bari, Estratto €  0.2, Ambo €  1.5, Terno €  1, , "));
+        QCOMPARE(principale_->Pannello(3), QStringLiteral("COSTO SISTEMA €: 94.5"));
+        QCOMPARE(spoglio(), attesi);
+        QVERIFY(file.remove());
+        Trova<QAction>(principale_, "Salva")->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), salvato);
+    }
+
     // 400,000 columns typed alike, 4 5 6 7 8 on Bari with Ambo at 0,05 and Cinquina at 391,85
     // (2,351,100,000 euro a point). A first check of Bari 4 5 80 81 82 wins one ambo a column,
     // a win that is held and marked for storing. A second check of 4 5 6 7 8 on the same

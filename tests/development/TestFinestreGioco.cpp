@@ -5,15 +5,19 @@
 
 #include "app/qt/Form1.h"
 #include "development/qt/Form2.h"
+#include "development/qt/Form20.h"
 #include "development/qt/Form23.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
+#include "workspace/qt/Gioco.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,9 +33,77 @@ void Muovi(QWidget *w) {
 }
 } // namespace
 
+// The play settings as the window's controls and the main window show them.
+struct Giocata {
+    QStringList finestra; // the options and boxes ticked, the labels
+    QString riepilogo, pannello3;
+    Valuta costo;
+    bool operator==(const Giocata &) const = default;
+
+    static Giocata Di(Form1 *principale) {
+        Giocata g;
+        Form2 *f = Finestre::Prendi<Form2>();
+        for (int i = 0; i < ImpostazioniGioco::NumeroOpzioniRuota; ++i)
+            if (Trova<QRadioButton>(f, QStringLiteral("Option1_%1").arg(i))->isChecked())
+                g.finestra << QStringLiteral("Option1_%1").arg(i);
+        for (int c = 0; c < ImpostazioniGioco::NumeroClassi; ++c) {
+            if (Trova<QCheckBox>(f, QStringLiteral("Check%1").arg(c))->isChecked())
+                g.finestra << QStringLiteral("Check%1").arg(c);
+            g.finestra << QStringLiteral("text%1 ").arg(c) +
+                              Trova<QLabel>(f, QStringLiteral("text%1").arg(c))->text();
+        }
+        for (int t = 0; t < ImpostazioniGioco::NumeroTagli; ++t)
+            if (Trova<QCheckBox>(f, QStringLiteral("chkAmbo_%1").arg(t))->isChecked())
+                g.finestra << QStringLiteral("chkAmbo_%1").arg(t);
+        g.finestra << QStringLiteral("lblCosto ") + Trova<QLabel>(f, "lblCosto")->text();
+        g.riepilogo = principale->RiepilogoGiocata();
+        g.pannello3 = principale->Pannello(3);
+        g.costo = Area().curCostoColonna;
+        return g;
+    }
+};
+QDebug operator<<(QDebug d, const Giocata &g) {
+    return d << g.finestra << g.riepilogo << g.pannello3 << g.costo.decimillesimi;
+}
+char *toString(const Giocata &g) {
+    QString testo;
+    QDebug(&testo) << g;
+    return qstrdup(testo.toUtf8().constData());
+}
+
 class TestFinestreGioco : public QObject {
     Q_OBJECT
     QTemporaryDir cartella_;
+
+    // A new run: with columns, 1..7 developed in CINQUINE and listed; then the clicks on the
+    // play settings, OK and "Salva con nome". The play as it was saved.
+    Giocata Salva(bool colonne, const QStringList &clic, const QString &percorso) {
+        Form1 *principale = Finestre::Prendi<Form1>();
+        if (colonne) {
+            for (int n = 1; n <= 7; ++n)
+                Clicca(principale, QStringLiteral("Command1_%1").arg(n - 1));
+            PassiModali<Form20> sviluppo([](Form20 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(QStringLiteral("CINQUINE"));
+                Clicca(f, "Command1");
+            });
+            Clicca(principale, "Command3");
+            if (!sviluppo.Completati()) QTest::qFail("not developed", __FILE__, __LINE__);
+            Clicca(principale, "Command7");
+            if (principale->RigheGriglia() != 21) QTest::qFail("not listed", __FILE__, __LINE__);
+        }
+        Form2 *f = Finestre::Prendi<Form2>();
+        f->show();
+        for (const QString &c : clic)
+            Clicca(f, c);
+        Clicca(f, "Command1");
+        if (f->isVisible() || !MsgBox::Mostrati().isEmpty())
+            QTest::qFail("OK refused", __FILE__, __LINE__);
+        const Giocata g = Giocata::Di(principale);
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale, "SalvaConNome")->trigger();
+        if (!Area().bSistemaSalvato) QTest::qFail("not saved", __FILE__, __LINE__);
+        return g;
+    }
 
   private Q_SLOTS:
     void initTestCase() {
@@ -84,33 +156,74 @@ class TestFinestreGioco : public QObject {
         QCOMPARE(Terminazioni(), 1);
     }
 
-    // An opened system's stake stands in its label until OK recomputes it from the window's
-    // denominations: a recomputed stake that differs is a changed play.
-    void okRicalcolaLaPuntataAperta() {
+    // A saved system reopens with its play settings in a fresh run: the wheel, the classes,
+    // the stakes with the boxes that make them, Estratto and the cost label are as they were
+    // saved, and OK unchanged is accepted and changes nothing. With columns, 1..7 developed
+    // in CINQUINE (21 columns) and listed. "prima": the play of a system opened before.
+    void riaperturaDelGioco_data() {
+        QTest::addColumn<bool>("colonne");
+        QTest::addColumn<QStringList>("clic");
+        QTest::addColumn<QStringList>("prima");
+        QStringList tuttiGliEstratto{"Check0"};
+        for (int t = 52; t <= 64; ++t)
+            tuttiGliEstratto << QStringLiteral("chkAmbo_%1").arg(t);
+        QTest::newRow("una classe")
+            << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"} << QStringList{};
+        // Estratto 0,20 and Terno 3,00 on Genova.
+        QTest::newRow("estratto con terno")
+            << true << QStringList{"Option1_3", "Check0", "chkAmbo_54", "Check2", "chkAmbo_19"}
+            << QStringList{};
+        // Ambo 1,5 (1,00 + 0,50) and Cinquina 8,35 (5,00 + 3,00 + 0,20 + 0,10 + 0,05).
+        QTest::newRow("più tagli") << true << QStringList{"Check1",     "chkAmbo_4",  "chkAmbo_3",
+                                                          "Check4",     "chkAmbo_46", "chkAmbo_45",
+                                                          "chkAmbo_41", "chkAmbo_40", "chkAmbo_39"}
+                                   << QStringList{};
+        // 391,85 a column is past OK's 200 with columns: none developed, so Estratto alone
+        // can be ticked.
+        QTest::newRow("tutti i tagli di una classe")
+            << false << QStringList{"Option1_10"} + tuttiGliEstratto << QStringList{};
+        QTest::newRow("cinque classi")
+            << true
+            << QStringList{"Option1_9",  "Check0", "chkAmbo_52", "Check1", "chkAmbo_1", "Check2",
+                           "chkAmbo_15", "Check3", "chkAmbo_29", "Check4", "chkAmbo_43"}
+            << QStringList{};
+        QTest::newRow("nessuna giocata senza colonne") << false << QStringList{} << QStringList{};
+        QTest::newRow("senza estratto dopo uno con estratto")
+            << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"}
+            << QStringList{"Option1_7", "Check0", "chkAmbo_57", "Check1", "chkAmbo_5"};
+    }
+    void riaperturaDelGioco() {
+        QFETCH(bool, colonne);
+        QFETCH(QStringList, clic);
+        QFETCH(QStringList, prima);
+        const QString percorso = cartella_.filePath(QStringLiteral("gioco.brn"));
+        const QString percorsoPrima = cartella_.filePath(QStringLiteral("prima.brn"));
+        if (!prima.isEmpty()) {
+            Salva(colonne, prima, percorsoPrima);
+            AzzeraProgramma();
+        }
+        const Giocata salvata = Salva(colonne, clic, percorso);
+        QVERIFY(!QTest::currentTestFailed());
+
+        AzzeraProgramma(); // a new run
         Form1 *principale = Finestre::Prendi<Form1>();
-        Area().nNumeriColonna = 2;
-        Form2 *f = Finestre::Prendi<Form2>();
-        f->show();
-        for (const char *c : {"Check1", "chkAmbo_4"}) // Ambo 1,00
-            Clicca(f, QString::fromLatin1(c));
-        Clicca(f, "Command1");
-        const QString percorso = cartella_.filePath(QStringLiteral("ambo.brn"));
-        CommonDialog::AccodaPercorso(percorso);
-        Trova<QAction>(principale, "SalvaConNome")->trigger();
-        Finestre::Scarica<Form2>(); // back to no denomination ticked
+        if (!prima.isEmpty()) {
+            CommonDialog::AccodaPercorso(percorsoPrima);
+            Trova<QAction>(principale, "Apri")->trigger();
+            QVERIFY(Trova<QCheckBox>(Finestre::Prendi<Form2>(), "Check0")->isChecked());
+        }
         CommonDialog::AccodaPercorso(percorso);
         Trova<QAction>(principale, "Apri")->trigger();
-        QVERIFY(MsgBox::Mostrati().isEmpty());
-        QVERIFY(Area().bSistemaSalvato);
-        f = Finestre::Prendi<Form2>();
-        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QStringLiteral("1"));
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(Giocata::Di(principale), salvata);
 
+        Form2 *f = Finestre::Prendi<Form2>();
         f->show();
         Clicca(f, "Command1");
-        QCOMPARE(Trova<QLabel>(f, "text1")->text(), QStringLiteral("0,00"));
-        QCOMPARE(principale->RiepilogoGiocata(),
-                 QStringLiteral("Tutte le ruote, , Ambo €  0, , , "));
-        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QVERIFY(!f->isVisible());
+        QCOMPARE(Giocata::Di(principale), salvata);
+        QVERIFY(Area().bSistemaSalvato);
     }
 
     // OK writes the summary on the main window, the cost of one column and panel 3 as the
@@ -198,19 +311,26 @@ class TestFinestreGioco : public QObject {
         QVERIFY(Trova<QCheckBox>(f, "chkAmbo_4")->isChecked());
     }
 
-    // With columns, a total outside 1..200 is refused and the window's choices are lost.
+    // With columns, a total outside 1..200 is refused: the window goes back to the settings
+    // last accepted, which the main window shows, dropping only what was changed since it was
+    // shown.
     void okRifiutato() {
+        Form1 *principale = Finestre::Prendi<Form1>();
         Area().nNumeriColonna = 5;
         Area().nCondizionate = 4;
-        Area().curCostoColonna = Valuta{20000};
         Form2 *f = Finestre::Prendi<Form2>();
         f->show();
-        Clicca(f, "Option1_2");
-        Clicca(f, "Check1");
-        Clicca(f, "chkAmbo_3");
-        Clicca(f, "chkAmbo_2");
-        Clicca(f, "chkAmbo_1");
-        Clicca(f, "chkAmbo_0");
+        for (const char *c : {"Option1_0", "Check0", "chkAmbo_56"}) // Bari, Estratto 1,00
+            Clicca(f, QString::fromLatin1(c));
+        Clicca(f, "Command1");
+        QVERIFY(MsgBox::Mostrati().isEmpty());
+        const Giocata accettata = Giocata::Di(principale);
+        QCOMPARE(accettata.riepilogo, QStringLiteral("Bari, Estratto €  1, , , , "));
+
+        f->show();
+        for (const char *c :
+             {"Option1_2", "Check0", "Check1", "chkAmbo_3", "chkAmbo_2", "chkAmbo_1", "chkAmbo_0"})
+            Clicca(f, QString::fromLatin1(c));
         QCOMPARE(Trova<QLabel>(f, "lblCosto")->text(), QString("0,85"));
         Clicca(f, "Command1");
         QCOMPARE(MsgBox::Mostrati().size(), 1);
@@ -218,10 +338,11 @@ class TestFinestreGioco : public QObject {
                  QString("L'importo totale di giocata non può essere inferiore di 1"));
         QCOMPARE(MsgBox::Mostrati()[0].titolo, QString("Puntata non valida"));
         QCOMPARE(int(MsgBox::Mostrati()[0].icona), int(MsgBox::Icona::Critico));
-        QVERIFY(!Finestre::Caricata<Form2>());
-        QCOMPARE(Area().curCostoColonna, Valuta{20000});
-        QCOMPARE(RuotaSelezionata(), 12);
-        QVERIFY(!Finestre::Prendi<Form2>()->Impostazioni().Classe(1));
+        QVERIFY(!f->isVisible());
+        QCOMPARE(Giocata::Di(principale), accettata);
+        QCOMPARE(RuotaSelezionata(), 1);
+        QVERIFY(Gioco().Classe(0));
+        QVERIFY(!Gioco().Classe(1));
     }
 
     void vincitePossibiliRifiutate() {

@@ -96,17 +96,18 @@ void Applica(Form1 &f, IstantaneaSistema &s, const QString &percorso) {
     FileSistema::ApplicaAdArea(s, Area());
     f.SostituisciGriglia(std::move(s.aRighe));
 
-    // The play settings: the window as it stands (loaded hidden if needed). Ticking a class
-    // recomputes every stake from the window's denominations; the file's stakes then replace
-    // them, an empty one leaving its label as it is.
-    Form2 *gioco = Finestre::Prendi<Form2>();
-    gioco->ImpostaOpzione(d.OpzioneRuota(), true);
-    for (int c = 1; c <= 4; ++c)
-        gioco->ImpostaClasse(c, d.aClassi[static_cast<std::size_t>(c - 1)]);
-    for (int c = 1; c <= 4; ++c) {
-        const std::string &puntata = d.aPuntate[static_cast<std::size_t>(c - 1)];
-        if (!puntata.empty()) gioco->ImpostaTestoPuntata(c, Q(puntata));
+    // The play settings: the window as it stands (loaded hidden if needed) takes the file's
+    // wheel, classes and stakes, the boxes that make them, and Estratto from the summary and
+    // the cost; an empty stake leaves its label as it is.
+    GiocoSalvato gioco;
+    gioco.opzioneRuota = d.OpzioneRuota();
+    for (std::size_t c = 0; c < gioco.classi.size(); ++c) {
+        gioco.classi[c] = d.aClassi[c];
+        gioco.puntate[c] = d.aPuntate[c];
     }
+    gioco.riepilogo = d.sRiepilogo;
+    gioco.costoColonna = s.curCostoColonna;
+    Finestre::Prendi<Form2>()->Ripristina(gioco);
     f.ImpostaRiepilogoGiocata(Q(d.sRiepilogo));
 
     f.ImpostaListaCol(f.RigheGriglia());

@@ -121,7 +121,7 @@ Form2::Form2(QWidget *genitore) : QDialog(genitore), modello_(Gioco()) {
     connect(vincite_, &QPushButton::clicked, this, &Form2::ClickVincitePossibili);
 
     AggiornaVista();
-    giocataMostrata_ = modello_.Riepilogo();
+    mostrate_ = modello_;
 }
 
 Form2::~Form2() {
@@ -151,6 +151,11 @@ void Form2::ImpostaTestoPuntata(int classe, const QString &testo) {
     AggiornaVista();
 }
 
+void Form2::Ripristina(const GiocoSalvato &salvato) {
+    modello_.Ripristina(salvato);
+    AggiornaVista();
+}
+
 void Form2::AggiornaVista() {
     // An exclusive group cannot show "none selected"; lift the rule while writing.
     gruppoRuote_->setExclusive(false);
@@ -175,26 +180,13 @@ void Form2::Attivazione() {
 
 void Form2::showEvent(QShowEvent *e) {
     Attivazione();
-    // As shown: stake labels an opened file wrote count as they read, so an OK that
-    // recomputes them from the denomination boxes into other stakes changes the play.
-    giocataMostrata_ = modello_.Riepilogo();
+    mostrate_ = modello_;
     QDialog::showEvent(e);
 }
 
 void Form2::closeEvent(QCloseEvent *e) {
     // No control box; Alt+F4 must not close the window either.
     e->ignore();
-}
-
-void Form2::Scarta() {
-    // Discarded: the registry forgets this window at once, so the next reader finds the
-    // defaults; the object goes once the modal loop that shows it has ended.
-    if (Finestre::Istanza<Form2>() == this) {
-        Finestre::Istanza<Form2>().clear();
-        modello_ = ImpostazioniGioco{};
-    }
-    done(QDialog::Rejected);
-    deleteLater();
 }
 
 void Form2::ClickOk() {
@@ -206,7 +198,12 @@ void Form2::ClickOk() {
                                                                 : Q(TestiGioco::OkSuperiore),
                        Q(TestiGioco::TitoloPuntataNonValida), MsgBox::Icona::Critico,
                        MsgBox::Pulsanti::Ok, this);
-        Scarta();
+        // Only the changes made since the window was shown are dropped: the settings go back
+        // to the ones the main window's summary and cost show, which a check, the slips and
+        // a save then use.
+        modello_ = mostrate_;
+        AggiornaVista();
+        done(QDialog::Rejected);
         return;
     }
     const std::string giocata = modello_.Riepilogo();
@@ -214,7 +211,7 @@ void Form2::ClickOk() {
     a.curCostoColonna = modello_.CostoColonna();
     // The saved system carries the play: a changed one must be offered for saving. The
     // summary names the wheel and every ticked class with its stake, as the file does.
-    if (giocata != giocataMostrata_) a.bSistemaSalvato = false;
+    if (giocata != mostrate_.Riepilogo()) a.bSistemaSalvato = false;
     ScriviRiepilogoEPannello(QString::fromStdString(giocata));
     done(QDialog::Accepted);
 }

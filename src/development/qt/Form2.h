@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <array>
-#include <string>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -31,6 +30,8 @@ class Form2 : public QDialog {
     void ImpostaClasse(int classe, bool spuntata);
     void ImpostaTaglio(int taglio, bool spuntato);
     void ImpostaTestoPuntata(int classe, const QString &testo);
+    // Opening a saved system: its play settings, with the boxes that make its stakes.
+    void Ripristina(const GiocoSalvato &salvato);
 
     // The stake label of a class read as a number.
     double Puntata(int classe) const { return modello_.Puntata(classe); }
@@ -47,14 +48,14 @@ class Form2 : public QDialog {
     void AggiornaVista();
     void ClickOk();
     void ClickVincitePossibili();
-    void Scarta();
     // OK's writes on the main window: the play summary and the cost panel.
     void ScriviRiepilogoEPannello(const QString &riepilogo);
 
     ImpostazioniGioco &modello_;
-    // The play summary the settings gave when the window was shown: an OK that gives another
-    // one changes the play the saved system carries.
-    std::string giocataMostrata_;
+    // The settings as the window was shown: the ones last accepted or opened, which the main
+    // window's summary and cost show. A refused OK goes back to them, and an OK whose summary
+    // differs from theirs changes the play the saved system carries.
+    ImpostazioniGioco mostrate_;
     QButtonGroup *gruppoRuote_ = nullptr;
     std::array<QRadioButton *, ImpostazioniGioco::NumeroOpzioniRuota> opzioni_{};
     std::array<QCheckBox *, ImpostazioniGioco::NumeroClassi> classi_{};
