@@ -157,9 +157,9 @@ void ImpostazioniGioco::Ripristina(const GiocoSalvato &salvato) {
 }
 
 namespace {
-// A stake written with the given decimal separator, in cents: one to three digits, then
-// optionally the separator and one or two decimals.
-std::optional<std::int64_t> Centesimi(std::string_view testo, char separatore) {
+// A stake written with the given decimal separator: one to three digits, then optionally the
+// separator and one or two decimals.
+std::optional<Valuta> LeggiImporto(std::string_view testo, char separatore) {
     const std::size_t virgola = testo.find(separatore);
     const std::string_view intera = testo.substr(0, virgola);
     const std::string_view decimali =
@@ -177,15 +177,13 @@ std::optional<std::int64_t> Centesimi(std::string_view testo, char separatore) {
         if (c < '0' || c > '9') return std::nullopt;
         centesimi = centesimi * 10 + (c - '0');
     }
-    return centesimi;
+    return Valuta::DaDecimillesimi(centesimi * (Valuta::Scala / 100));
 }
 } // namespace
 
 std::optional<Valuta> LeggiTestoPuntata(std::string_view testo) {
-    const std::optional<std::int64_t> centesimi = Centesimi(testo, ',');
-    if (!centesimi) return std::nullopt;
-    const Valuta puntata = Valuta::DaDecimillesimi(*centesimi * (Valuta::Scala / 100));
-    if (puntata > ImpostazioniGioco::PuntataMassima) return std::nullopt;
+    const std::optional<Valuta> puntata = LeggiImporto(testo, ',');
+    if (!puntata || *puntata > ImpostazioniGioco::PuntataMassima) return std::nullopt;
     return puntata;
 }
 
@@ -208,12 +206,9 @@ std::optional<EstrattoRiepilogo> EstrattoDelRiepilogo(std::string_view riepilogo
     const std::string_view letterale = ImpostazioniGioco::LetteraliRiepilogo[0];
     if (!parte.starts_with(letterale) || parte.substr(letterale.size(), 1) != " ")
         return std::nullopt;
-    const std::optional<std::int64_t> centesimi =
-        Centesimi(parte.substr(letterale.size() + 1), '.');
-    if (!centesimi) return std::nullopt;
-    const Valuta puntata = Valuta::DaDecimillesimi(*centesimi * (Valuta::Scala / 100));
-    if (!ImpostazioniGioco::TagliDellaPuntata(puntata)) return std::nullopt;
-    return EstrattoRiepilogo{true, puntata};
+    const std::optional<Valuta> puntata = LeggiImporto(parte.substr(letterale.size() + 1), '.');
+    if (!puntata || !ImpostazioniGioco::TagliDellaPuntata(*puntata)) return std::nullopt;
+    return EstrattoRiepilogo{true, *puntata};
 }
 
 EsitoPuntata VerificaPuntataOk(Valuta totale, std::int64_t nCondizionate) {

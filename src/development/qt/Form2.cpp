@@ -146,11 +146,6 @@ void Form2::ImpostaTaglio(int taglio, bool spuntato) {
     AggiornaVista();
 }
 
-void Form2::ImpostaTestoPuntata(int classe, const QString &testo) {
-    modello_.ImpostaTestoPuntata(classe, testo.toStdString());
-    AggiornaVista();
-}
-
 void Form2::Ripristina(const GiocoSalvato &salvato) {
     modello_.Ripristina(salvato);
     AggiornaVista();

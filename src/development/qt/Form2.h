@@ -24,12 +24,11 @@ class Form2 : public QDialog {
     const ImpostazioniGioco &Impostazioni() const { return modello_; }
     int RuotaSelezionata() const { return modello_.RuotaSelezionata(); }
 
-    // Writers from outside (opening a system, forecast suggestions). Class and denomination
-    // boxes run their click reaction when their value changes, as a click would.
+    // Writers from outside (forecast suggestions). Class and denomination boxes run their
+    // click reaction when their value changes, as a click would.
     void ImpostaOpzione(int i, bool selezionata);
     void ImpostaClasse(int classe, bool spuntata);
     void ImpostaTaglio(int taglio, bool spuntato);
-    void ImpostaTestoPuntata(int classe, const QString &testo);
     // Opening a saved system: its play settings, with the boxes that make its stakes.
     void Ripristina(const GiocoSalvato &salvato);
 
