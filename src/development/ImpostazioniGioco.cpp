@@ -141,17 +141,25 @@ void ImpostazioniGioco::Ripristina(const GiocoSalvato &salvato) {
     };
     etichetteDelFile();
 
-    // Estratto: the summary names its stake exactly when it was ticked, and the column cost is
-    // the sum of the ticked stakes. Where the two do not agree on a stake the boxes can make,
-    // Estratto stays as it is.
-    const std::optional<EstrattoRiepilogo> estratto = EstrattoDelRiepilogo(salvato.riepilogo);
-    if (!estratto) return;
-    Valuta costo = estratto->puntata;
+    // Estratto: the file holds it only in the summary and the column cost, which is the sum
+    // of the ticked stakes. A summary in this window's form names it and must agree with the
+    // cost; a summary the forecast windows wrote (the wheel alone) leaves it to the cost less
+    // the other classes' stakes. Whatever settles no stake the boxes make unticks it: the
+    // Estratto of a system open before is never carried over.
+    Valuta altre;
     for (int c = 1; c < NumeroClassi; ++c)
-        if (classi_[Indice(c)]) costo = costo + PuntataArrotondata(c);
-    if (costo != salvato.costoColonna) return;
-    ImpostaTagliClasse(0, estratto->spuntato ? TagliDellaPuntata(estratto->puntata) : std::nullopt);
-    ImpostaClasse(0, estratto->spuntato);
+        if (classi_[Indice(c)]) altre = altre + PuntataArrotondata(c);
+    std::optional<EstrattoRiepilogo> estratto;
+    if (const std::optional<EstrattoRiepilogo> r = EstrattoDelRiepilogo(salvato.riepilogo)) {
+        if (r->puntata + altre == salvato.costoColonna) estratto = r;
+    } else if (salvato.costoColonna >= altre) {
+        const Valuta resto = salvato.costoColonna - altre;
+        estratto = EstrattoRiepilogo{resto != Valuta{}, resto};
+    }
+    const auto tagli =
+        estratto && estratto->spuntato ? TagliDellaPuntata(estratto->puntata) : std::nullopt;
+    ImpostaTagliClasse(0, tagli);
+    ImpostaClasse(0, tagli.has_value());
     // The reactions recomputed every label from the boxes: the file's labels stand.
     etichetteDelFile();
 }

@@ -75,9 +75,14 @@ class TestFinestreGioco : public QObject {
     Q_OBJECT
     QTemporaryDir cartella_;
 
+    // The summary the last OK of Salva wrote.
+    QString riepilogoOk_;
+
     // A new run: with columns, 1..7 developed in CINQUINE and listed; then the clicks on the
-    // play settings, OK and "Salva con nome". The play as it was saved.
-    Giocata Salva(bool colonne, const QStringList &clic, const QString &percorso) {
+    // play settings, OK, the summary the forecast windows leave (the wheel alone) when one is
+    // given, and "Salva con nome". The play as it was saved.
+    Giocata Salva(bool colonne, const QStringList &clic, const QString &percorso,
+                  const QString &riepilogo = QString()) {
         Form1 *principale = Finestre::Prendi<Form1>();
         if (colonne) {
             for (int n = 1; n <= 7; ++n)
@@ -98,6 +103,8 @@ class TestFinestreGioco : public QObject {
         Clicca(f, "Command1");
         if (f->isVisible() || !MsgBox::Mostrati().isEmpty())
             QTest::qFail("OK refused", __FILE__, __LINE__);
+        riepilogoOk_ = principale->RiepilogoGiocata();
+        if (!riepilogo.isEmpty()) principale->ImpostaRiepilogoGiocata(riepilogo);
         const Giocata g = Giocata::Di(principale);
         CommonDialog::AccodaPercorso(percorso);
         Trova<QAction>(principale, "SalvaConNome")->trigger();
@@ -158,52 +165,73 @@ class TestFinestreGioco : public QObject {
 
     // A saved system reopens with its play settings in a fresh run: the wheel, the classes,
     // the stakes with the boxes that make them, Estratto and the cost label are as they were
-    // saved, and OK unchanged is accepted and changes nothing. With columns, 1..7 developed
-    // in CINQUINE (21 columns) and listed. "prima": the play of a system opened before.
+    // saved, and OK unchanged is accepted and changes nothing but a summary of the wheel alone,
+    // which it writes in full. With columns, 1..7 developed in CINQUINE (21 columns) and
+    // listed. "prima": the play of a system opened before. "riepilogo": the summary a forecast
+    // window left on the main window, which names no Estratto bet.
     void riaperturaDelGioco_data() {
         QTest::addColumn<bool>("colonne");
         QTest::addColumn<QStringList>("clic");
         QTest::addColumn<QStringList>("prima");
+        QTest::addColumn<QString>("riepilogo");
         QStringList tuttiGliEstratto{"Check0"};
         for (int t = 52; t <= 64; ++t)
             tuttiGliEstratto << QStringLiteral("chkAmbo_%1").arg(t);
-        QTest::newRow("una classe")
-            << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"} << QStringList{};
+        QTest::newRow("una classe") << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"}
+                                    << QStringList{} << QString();
         // Estratto 0,20 and Terno 3,00 on Genova.
         QTest::newRow("estratto con terno")
             << true << QStringList{"Option1_3", "Check0", "chkAmbo_54", "Check2", "chkAmbo_19"}
-            << QStringList{};
+            << QStringList{} << QString();
         // Ambo 1,5 (1,00 + 0,50) and Cinquina 8,35 (5,00 + 3,00 + 0,20 + 0,10 + 0,05).
         QTest::newRow("più tagli") << true << QStringList{"Check1",     "chkAmbo_4",  "chkAmbo_3",
                                                           "Check4",     "chkAmbo_46", "chkAmbo_45",
                                                           "chkAmbo_41", "chkAmbo_40", "chkAmbo_39"}
-                                   << QStringList{};
+                                   << QStringList{} << QString();
         // 391,85 a column is past OK's 200 with columns: none developed, so Estratto alone
         // can be ticked.
         QTest::newRow("tutti i tagli di una classe")
-            << false << QStringList{"Option1_10"} + tuttiGliEstratto << QStringList{};
+            << false << QStringList{"Option1_10"} + tuttiGliEstratto << QStringList{} << QString();
         QTest::newRow("cinque classi")
             << true
             << QStringList{"Option1_9",  "Check0", "chkAmbo_52", "Check1", "chkAmbo_1", "Check2",
                            "chkAmbo_15", "Check3", "chkAmbo_29", "Check4", "chkAmbo_43"}
-            << QStringList{};
-        QTest::newRow("nessuna giocata senza colonne") << false << QStringList{} << QStringList{};
+            << QStringList{} << QString();
+        QTest::newRow("nessuna giocata senza colonne")
+            << false << QStringList{} << QStringList{} << QString();
         QTest::newRow("senza estratto dopo uno con estratto")
             << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"}
-            << QStringList{"Option1_7", "Check0", "chkAmbo_57", "Check1", "chkAmbo_5"};
+            << QStringList{"Option1_7", "Check0", "chkAmbo_57", "Check1", "chkAmbo_5"} << QString();
+        // Bari, Estratto 0,6 (0,10 + 0,50), Ambo 1,2 (0,20 + 1,00), Terno 0,05, Quaterna 0,10.
+        const QStringList dalCosto{"Option1_0",  "Check0",    "chkAmbo_53", "chkAmbo_55",
+                                   "Check1",     "chkAmbo_2", "chkAmbo_4",  "Check2",
+                                   "chkAmbo_13", "Check3",    "chkAmbo_27"};
+        const QStringList conEstratto{"Option1_7", "Check0", "chkAmbo_54", "Check1", "chkAmbo_5"};
+        QTest::newRow("estratto nel costo, sola ruota")
+            << true << dalCosto << QStringList{} << "Bari";
+        QTest::newRow("estratto nel costo dopo un altro estratto, sola ruota")
+            << true << dalCosto << conEstratto << "Bari";
+        QTest::newRow("senza estratto, sola ruota")
+            << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"} << QStringList{} << "Bari";
+        QTest::newRow("senza estratto dopo uno con estratto, sola ruota")
+            << true << QStringList{"Option1_0", "Check1", "chkAmbo_4"} << conEstratto << "Bari";
     }
+
     void riaperturaDelGioco() {
         QFETCH(bool, colonne);
         QFETCH(QStringList, clic);
         QFETCH(QStringList, prima);
+        QFETCH(QString, riepilogo);
         const QString percorso = cartella_.filePath(QStringLiteral("gioco.brn"));
         const QString percorsoPrima = cartella_.filePath(QStringLiteral("prima.brn"));
         if (!prima.isEmpty()) {
             Salva(colonne, prima, percorsoPrima);
             AzzeraProgramma();
         }
-        const Giocata salvata = Salva(colonne, clic, percorso);
+        const Giocata salvata = Salva(colonne, clic, percorso, riepilogo);
         QVERIFY(!QTest::currentTestFailed());
+        Giocata dopoOk = salvata;
+        dopoOk.riepilogo = riepilogoOk_;
 
         AzzeraProgramma(); // a new run
         Form1 *principale = Finestre::Prendi<Form1>();
@@ -222,7 +250,7 @@ class TestFinestreGioco : public QObject {
         Clicca(f, "Command1");
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         QVERIFY(!f->isVisible());
-        QCOMPARE(Giocata::Di(principale), salvata);
+        QCOMPARE(Giocata::Di(principale), dopoOk);
         QVERIFY(Area().bSistemaSalvato);
     }
 

@@ -173,9 +173,13 @@ class TestImpostazioniGioco : public QObject {
     }
 
     // Opening restores the boxes that make each stake and Estratto from the summary and the
-    // cost, over settings left by an earlier system: Estratto at 1,00 and Ambo at 2,00 + 0,05,
-    // on Bari. The file: Ambo..Cinquina ticked and stakes, summary, cost (in cents).
+    // cost, over settings left by an earlier system (Estratto at 1,00 and Ambo at 2,00 + 0,05,
+    // on Bari) or over new ones. The file: Ambo..Cinquina ticked and stakes, summary, cost (in
+    // cents). A summary the forecast windows wrote names the wheel alone: Estratto is then the
+    // cost less the other stakes. Where summary and cost settle no stake, Estratto is unticked
+    // whatever the earlier system had.
     void ripristina_data() {
+        QTest::addColumn<bool>("nuovo");
         QTest::addColumn<QList<bool>>("classi");
         QTest::addColumn<QStringList>("puntate");
         QTest::addColumn<QString>("riepilogo");
@@ -186,38 +190,31 @@ class TestImpostazioniGioco : public QObject {
         QTest::addColumn<QString>("costoEtichetta");
         const QList<bool> nessuna{false, false, false, false};
         const QStringList zeri{"0,00", "0,00", "0,00", "0,00"};
+        const QList<bool> ambo{true, false, false, false};
+        const QStringList ambo1{"1", "0,00", "0,00", "0,00"};
+        const QList<bool> soloAmbo{false, true, false, false, false};
+        const QStringList etichetteAmbo1{"0,00", "1", "0,00", "0,00", "0,00"};
         QTest::newRow("estratto e terno")
-            << QList<bool>{false, true, false, false} << QStringList{"0,00", "3,5", "0,00", "0,00"}
+            << false << QList<bool>{false, true, false, false}
+            << QStringList{"0,00", "3,5", "0,00", "0,00"}
             << "Napoli, Estratto €  0.2, , Terno €  3.5, , " << qint64(370)
             << QList<bool>{true, false, true, false, false}
             << QStringList{"0,2", "0,00", "3,5", "0,00", "0,00"} << QList<int>{19, 16, 54}
             << "3,70";
         QTest::newRow("senza estratto")
-            << QList<bool>{true, false, false, false} << QStringList{"1", "0,00", "0,00", "0,00"}
-            << "Bari, , Ambo €  1, , , " << qint64(100)
-            << QList<bool>{false, true, false, false, false}
-            << QStringList{"0,00", "1", "0,00", "0,00", "0,00"} << QList<int>{4} << "1,00";
-        QTest::newRow("costo discorde")
-            << QList<bool>{true, false, false, false} << QStringList{"1", "0,00", "0,00", "0,00"}
-            << "Bari, , Ambo €  1, , , " << qint64(250)
-            << QList<bool>{true, true, false, false, false}
-            << QStringList{"1", "1", "0,00", "0,00", "0,00"} << QList<int>{4, 56} << "2,00";
-        QTest::newRow("riepilogo della sola ruota")
-            << nessuna << zeri << "Roma" << qint64(0)
-            << QList<bool>{true, false, false, false, false}
-            << QStringList{"1", "0,00", "0,00", "0,00", "0,00"} << QList<int>{56} << "1,00";
+            << false << ambo << ambo1 << "Bari, , Ambo €  1, , , " << qint64(100) << soloAmbo
+            << etichetteAmbo1 << QList<int>{4} << "1,00";
         QTest::newRow("puntata vuota")
-            << QList<bool>{true, false, false, false} << QStringList{"", "0,00", "0,00", "0,00"}
+            << false << ambo << QStringList{"", "0,00", "0,00", "0,00"}
             << "Bari, Estratto €  1, Ambo €  2.05, , , " << qint64(305)
             << QList<bool>{true, true, false, false, false}
             << QStringList{"1", "2,05", "0,00", "0,00", "0,00"} << QList<int>{0, 5, 56} << "3,05";
         QTest::newRow("puntata che nessun taglio fa")
-            << QList<bool>{true, false, false, false} << QStringList{"0,07", "0,00", "0,00", "0,00"}
-            << "Bari, , Ambo €  0.07, , , " << qint64(7)
-            << QList<bool>{false, true, false, false, false}
+            << false << ambo << QStringList{"0,07", "0,00", "0,00", "0,00"}
+            << "Bari, , Ambo €  0.07, , , " << qint64(7) << soloAmbo
             << QStringList{"0,00", "0,07", "0,00", "0,00", "0,00"} << QList<int>{} << "0,00";
         QTest::newRow("tutti i tagli di cinque classi")
-            << QList<bool>{true, true, true, true}
+            << false << QList<bool>{true, true, true, true}
             << QStringList{"391,85", "391,85", "391,85", "391,85"}
             << "Bari, Estratto €  391.85, Ambo €  391.85, Terno €  391.85, Quaterna €  391.85, "
                "Cinquina €  391.85"
@@ -230,8 +227,36 @@ class TestImpostazioniGioco : public QObject {
                 return tutte;
             }()
             << "1.959,25";
+        for (bool nuovo : {false, true}) {
+            const char *su = nuovo ? "nuove" : "di un altro sistema";
+            // Ambo 1,2, Terno 0,05, Quaterna 0,1 and Estratto 0,6 (0,50 + 0,10): 1,95.
+            QTest::addRow("sola ruota, estratto nel costo, su impostazioni %s", su)
+                << nuovo << QList<bool>{true, true, true, false}
+                << QStringList{"1,2", "0,05", "0,1", "0,00"} << "Bari" << qint64(195)
+                << QList<bool>{true, true, true, true, false}
+                << QStringList{"0,6", "1,2", "0,05", "0,1", "0,00"}
+                << QList<int>{2, 4, 13, 27, 53, 55} << "1,95";
+            QTest::addRow("sola ruota, differenza zero, su impostazioni %s", su)
+                << nuovo << ambo << ambo1 << "Bari" << qint64(100) << soloAmbo << etichetteAmbo1
+                << QList<int>{4} << "1,00";
+            QTest::addRow("sola ruota, niente giocato, su impostazioni %s", su)
+                << nuovo << nessuna << zeri << "Roma" << qint64(0)
+                << QList<bool>{false, false, false, false, false}
+                << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"} << QList<int>{} << "0,00";
+            // Files edited by hand: no stake the boxes make.
+            QTest::addRow("sola ruota, costo sotto le altre puntate, su impostazioni %s", su)
+                << nuovo << ambo << ambo1 << "Bari" << qint64(50) << soloAmbo << etichetteAmbo1
+                << QList<int>{4} << "1,00";
+            QTest::addRow("sola ruota, differenza che nessun taglio fa, su impostazioni %s", su)
+                << nuovo << ambo << ambo1 << "Bari" << qint64(107) << soloAmbo << etichetteAmbo1
+                << QList<int>{4} << "1,00";
+            QTest::addRow("riepilogo e costo discordi, su impostazioni %s", su)
+                << nuovo << ambo << ambo1 << "Bari, , Ambo €  1, , , " << qint64(250) << soloAmbo
+                << etichetteAmbo1 << QList<int>{4} << "1,00";
+        }
     }
     void ripristina() {
+        QFETCH(bool, nuovo);
         QFETCH(QList<bool>, classi);
         QFETCH(QStringList, puntate);
         QFETCH(QString, riepilogo);
@@ -241,9 +266,11 @@ class TestImpostazioniGioco : public QObject {
         QFETCH(QList<int>, caselle);
         QFETCH(QString, costoEtichetta);
         ImpostazioniGioco g;
-        g.ImpostaOpzione(0, true);
-        Spunta(g, 0, {4});
-        Spunta(g, 1, {5, 0});
+        if (!nuovo) {
+            g.ImpostaOpzione(0, true);
+            Spunta(g, 0, {4});
+            Spunta(g, 1, {5, 0});
+        }
         GiocoSalvato salvato;
         salvato.opzioneRuota = 5;
         for (int c = 0; c < 4; ++c) {
