@@ -699,7 +699,8 @@ class TestForm11 : public QObject {
 
     // The marks as printed, read back from the PDF page in millimetres, and the heading with
     // the sum of the stakes. "riaperto": the system is saved first and printed after it was
-    // opened in a new run, which marks the same stakes.
+    // opened in a new run, which marks the same stakes; with the summary OK writes, or with the
+    // wheel's name alone, as a forecast window leaves it.
     void marchePdf_data() {
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QStringList>("layout");
@@ -708,38 +709,39 @@ class TestForm11 : public QObject {
         QTest::addColumn<int>("abbonamento");
         QTest::addColumn<QList<QPointF>>("marche");
         QTest::addColumn<QString>("somma");
-        QTest::addColumn<bool>("riaperto");
+        QTest::addColumn<QString>("riaperto"); // "", "riepilogo" or "sola ruota"
         const QStringList predefinito{"5", "5", "7", "7"};
-        for (bool riaperto : {false, true}) {
-            const char *dopo = riaperto ? ", riaperto" : "";
+        for (const char *riaperto : {"", "riepilogo", "sola ruota"}) {
+            const QByteArray dopo = *riaperto ? QByteArray(", riaperto, ") + riaperto : "";
             // Bari, Estratto 200 (box 64), numbers 1, 45, 90, subscription "2".
-            QTest::addRow("Bari%s", dopo) << " 1  45 90" << predefinito << 0 << QList<int>{64} << 1
-                                          << QList<QPointF>{{89.88, 25}, {21, 103.5}, {7, 25},
-                                                            {35, 53},    {70, 81},    {49.2, 161.7}}
-                                          << " 200" << riaperto;
+            QTest::addRow("Bari%s", dopo.constData())
+                << " 1  45 90" << predefinito << 0 << QList<int>{64} << 1
+                << QList<QPointF>{{89.88, 25}, {21, 103.5}, {7, 25},
+                                  {35, 53},    {70, 81},    {49.2, 161.7}}
+                << " 200" << QString::fromLatin1(riaperto);
             // Nazionale, Cinquina 0.05 (box 39) and Ambo 200 (box 12), numbers 10, 11 and a
             // third read again from the row's end, subscription "10".
-            QTest::addRow("Nazionale%s", dopo)
+            QTest::addRow("Nazionale%s", dopo.constData())
                 << " 10 11" << predefinito << 10 << QList<int>{39, 12} << 7
                 << QList<QPointF>{{89.88, 81.1}, {89.4, 130.3}, {21, 110.2},
                                   {70, 25},      {7, 32},       {90, 161.7}}
-                << " 200.05" << riaperto;
+                << " 200.05" << QString::fromLatin1(riaperto);
         }
         // Top 6, left 4, steps 7.5 and 6.5: Tutte le ruote, Terno 5 euro (box 20, column 5),
         // number 23; no subscription.
         QTest::newRow("altro layout")
             << " 23 23 23" << QStringList{"6", "4", "7.5", "6.5"} << 11 << QList<int>{20} << 0
-            << QList<QPointF>{{82.46, 82}, {46, 118.9}, {18.5, 41}} << " 5" << false;
+            << QList<QPointF>{{82.46, 82}, {46, 118.9}, {18.5, 41}} << " 5" << QString();
         // Tutte le ruote by default; a box pasted as "5,5" prints as 5; number 0 goes one step
         // left of number 1.
         QTest::newRow("5,5 e zero")
             << " 0  2  3" << QStringList{"5", "5,5", "7", "7"} << 11 << QList<int>{} << 0
-            << QList<QPointF>{{89.88, 76}, {0, 25}, {14, 25}, {21, 25}} << " 0" << false;
+            << QList<QPointF>{{89.88, 76}, {0, 25}, {14, 25}, {21, 25}} << " 0" << QString();
         // Fields typed with decimals are read into whole numbers, halves to even: 1.5 is 2,
         // 3.5 is 4, .5 is 0.
         QTest::newRow("decimali al pari")
             << "1.53.5 .5" << predefinito << 11 << QList<int>{} << 0
-            << QList<QPointF>{{89.88, 76}, {14, 25}, {28, 25}, {0, 25}} << " 0" << false;
+            << QList<QPointF>{{89.88, 76}, {14, 25}, {28, 25}, {0, 25}} << " 0" << QString();
     }
     void marchePdf() {
         QFETCH(QString, riga);
@@ -749,13 +751,16 @@ class TestForm11 : public QObject {
         QFETCH(int, abbonamento);
         QFETCH(QList<QPointF>, marche);
         QFETCH(QString, somma);
-        QFETCH(bool, riaperto);
+        QFETCH(QString, riaperto);
         PreparaRighe({riga}, 3);
         PreparaGioco(ruota, tagli);
-        if (riaperto) {
+        if (!riaperto.isEmpty()) {
             // As OK of the play settings leaves them: the summary and the cost of a column.
             Form1 *principale = Finestre::Prendi<Form1>();
             principale->ImpostaRiepilogoGiocata(QString::fromStdString(Gioco().Riepilogo()));
+            if (riaperto == QLatin1String("sola ruota"))
+                principale->ImpostaRiepilogoGiocata(QString::fromLatin1(
+                    ImpostazioniGioco::DidascalieRuote[static_cast<std::size_t>(ruota)]));
             Area().curCostoColonna = Gioco().CostoColonna();
             const QString percorso = cartella_.filePath(QStringLiteral("schedine.brn"));
             CommonDialog::AccodaPercorso(percorso);
