@@ -6,6 +6,8 @@
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
+#include "checking/qt/Form8.h"
+#include "development/qt/Form20.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MsgBox.h"
 #include "statistics/qt/FinestreStatistiche.h"
@@ -14,6 +16,7 @@
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -405,6 +408,58 @@ class TestForm15 : public QObject {
         QCOMPARE(Area().bSistemaSalvato, !cambiato);
         QCOMPARE(Area().nIntegrali, cambiato ? 0.0 : 10.0);
         QVERIFY(!Finestre::Caricata<Form15>());
+    }
+
+    // The win percentages of 1..10 in CINQUINE (252 columns) are computed; then 90 joins the
+    // forecast, by a click on the board or from the dream book. The percentages window
+    // computes them again for the eleven numbers: 252 of the C(11,5) = 462 fives are played,
+    // 54.5 %.
+    void percentualiDopoLAggiunta_data() {
+        QTest::addColumn<bool>("libro");
+        QTest::newRow("clic sul tabellone") << false;
+        QTest::newRow("libro dei sogni") << true;
+    }
+    void percentualiDopoLAggiunta() {
+        QFETCH(bool, libro);
+        for (int n = 1; n <= 10; ++n)
+            f_->Command1_Click(n - 1);
+        PassiModali<Form20> sviluppo([](Form20 *s) {
+            Trova<QComboBox>(s, "Combo1")->setCurrentText(QStringLiteral("CINQUINE"));
+            Clicca(s, "Command1");
+        });
+        Clicca(f_, "Command3");
+        QVERIFY(sviluppo.Completati());
+        Clicca(f_, "Command7");
+        QCOMPARE(f_->RigheGriglia(), qint64(252));
+        const auto percentuali = [this] {
+            QStringList letti;
+            PassiModali<Form8> passi([&](Form8 *p) {
+                QVERIFY(QTest::qWaitFor(
+                    [p] { return p->windowTitle() == QLatin1String("RESA DEL SISTEMA"); }, 20000));
+                letti << Trova<QLabel>(p, "Perc5_5")->text()
+                      << Trova<QLabel>(p, "GaranziaMax")->text();
+                p->hide();
+            });
+            Trova<QAction>(f_, "VisualizzaPercentuali")->trigger();
+            if (!passi.Completati()) letti << QStringLiteral("not shown");
+            return letti;
+        };
+        QCOMPARE(percentuali(), (QStringList{"100", "1 CINQUINA CON 5 NUMERI"}));
+
+        if (libro) {
+            PassiModali<Form15> passi([](Form15 *f) {
+                Cerca(f, QStringLiteral("gufo"), QStringLiteral("nero")); // 91, 90, 90
+                Messaggi();
+                Clicca(f, QStringLiteral("Command1"));
+            });
+            MostraSmorfia(nullptr);
+            QVERIFY(passi.Completati());
+        } else {
+            f_->Command1_Click(89);
+        }
+        QCOMPARE(f_->Label2(), 11);
+        QVERIFY(!Area().bPercentualiCalcolate);
+        QCOMPARE(percentuali(), (QStringList{" 54.5", "PIU' QUATERNE CON 5 NUMERI"}));
     }
 };
 BRENNAR_TEST(TestForm15);

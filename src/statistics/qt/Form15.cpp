@@ -211,10 +211,11 @@ void Form15::Command1_Click() {
     principale->RicostruisciPronostico();
     if (!aggiunti.empty()) {
         // A change of the forecast, as a board click makes it: exit, Nuovo and Apri must
-        // offer to save it, and the integral count no longer holds.
+        // offer to save it, and the integral count and the percentages no longer hold.
         AreaDiLavoro &a = Area();
         a.bSistemaSalvato = false;
         a.nIntegrali = 0;
+        a.bPercentualiCalcolate = false;
     }
     Scarica(QDialog::Accepted);
     // Both windows may be in their modal loops (Form14 showed this one): each leaves its own.
