@@ -18,6 +18,7 @@
 #include "platform/MsgBox.h"
 #include "platform/TestoData.h"
 #include "reduction/qt/Form5.h"
+#include "statistics/qt/Form14.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 #include "workspace/qt/Gioco.h"
@@ -720,6 +721,78 @@ class TestForm6 : public QObject {
         Trova<QAction>(principale_, "Salva")->trigger();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), salvato);
+    }
+
+    // A forecast from "Suggerisci pronostico" leaves on the main window a summary of the wheel
+    // alone, and the play settings keep their bets: Estratto 0,20, Ambo 1,00 + 0,50, Terno 1,00.
+    // Seven suggested numbers in TERZINE (35 columns) against three of them and two others on
+    // Bari win as 1..7 against 1 2 3 50 60 above, before saving and after opening in a new run.
+    void verificaDopoIlSuggerimento() {
+        SviluppaEElenca(
+            {1, 2, 3, 4}, QStringLiteral("TERZINE"), 11,
+            {"Check0", "chkAmbo_54", "Check1", "chkAmbo_4", "chkAmbo_3", "Check2", "chkAmbo_17"});
+        MsgBox::AccodaRisposta(MsgBox::Risposta::No); // the unsaved 1..4 is not kept
+        PassiModali<Form14> suggerimento([](Form14 *f) {
+            Trova<QLineEdit>(f, "Text1")->setText(QStringLiteral("7"));
+            Clicca(f, "Command1");
+        });
+        Trova<QAction>(principale_, "PronosticoStatistico")->trigger();
+        QVERIFY(suggerimento.Completati());
+        QCOMPARE(MsgBox::Mostrati().size(), 2);
+        QCOMPARE(MsgBox::Mostrati()[0].testo, QStringLiteral("Vuoi salvare il sistema ?"));
+        QCOMPARE(principale_->RiepilogoGiocata(), QStringLiteral("Bari"));
+        QStringList pronostico, fuori;
+        for (int n = 1; n <= 90; ++n)
+            (principale_->NumeroScelto(n) ? pronostico : fuori) << QString::number(n);
+        QCOMPARE(pronostico.size(), 7);
+        const QStringList estrazione = pronostico.mid(0, 3) + fuori.mid(0, 2);
+        {
+            PassiModali<Form20> sviluppo([](Form20 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(QStringLiteral("TERZINE"));
+                Clicca(f, "Command1");
+            });
+            Clicca(principale_, "Command3");
+            QVERIFY(sviluppo.Completati());
+        }
+        Clicca(principale_, "Command7");
+        QCOMPARE(principale_->RigheGriglia(), qint64(35));
+        QCOMPARE(principale_->Pannello(3), QStringLiteral("COSTO SISTEMA €: 94.5"));
+        const QStringList attesi{"45", "15", "1", " 0", " 0", "5.895,28"};
+        const auto spoglio = [&] {
+            QStringList contatori;
+            if (!Spoglio([&](Form6 *f) {
+                    ScriviEstrazione(f, 1, estrazione);
+                    Cerca(f);
+                    contatori = Contatori(f);
+                }))
+                contatori << QStringLiteral("not checked");
+            return contatori;
+        };
+        QCOMPARE(spoglio(), attesi);
+        const QString percorso = cartella_.filePath(QStringLiteral("suggerito.brn"));
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale_, "SalvaConNome")->trigger();
+        QVERIFY(Area().bSistemaSalvato);
+
+        AzzeraProgramma(); // a new run
+        principale_ = Finestre::Prendi<Form1>();
+        principale_->Timer6()->stop();
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale_, "Apri")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(principale_->RiepilogoGiocata(), QStringLiteral("Bari"));
+        QCOMPARE(spoglio(), attesi);
+        // OK unchanged keeps the cost of a column.
+        PassiModali<Form2> gioco([](Form2 *g) {
+            QCOMPARE(Trova<QLabel>(g, "text0")->text(), QStringLiteral("0,2"));
+            QCOMPARE(Trova<QLabel>(g, "lblCosto")->text(), QStringLiteral("2,70"));
+            Premi(g, "Label1", "Command1");
+        });
+        Clicca(principale_, "Command2");
+        QVERIFY(gioco.Completati());
+        QCOMPARE(Area().curCostoColonna, Valuta::DaDecimillesimi(27'000));
+        QCOMPARE(principale_->Pannello(3), QStringLiteral("COSTO SISTEMA €: 94.5"));
+        QCOMPARE(spoglio(), attesi);
     }
 
     // 400,000 columns typed alike, 4 5 6 7 8 on Bari with Ambo at 0,05 and Cinquina at 391,85

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "VistaColonne.h"
 #include "app/qt/SalvataggioSistema.h"
+#include "conditions/qt/FinestreCondizioni.h"
 #include "development/qt/Form2.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
@@ -62,6 +63,7 @@ DatiFinestreSistema LeggiFinestre(const Form1 &f) {
 // After a successful open or save.
 void SistemaSuFile(Form1 &f, const QString &percorso) {
     CommonDialog1()->nomeFile = percorso;
+    f.ImpostaFileSistema(percorso);
     f.setWindowTitle(Form1::TitoloSistema(percorso));
     Area().bSistemaSalvato = true;
     if (QAction *salva = VoceSalva()) salva->setEnabled(true);
@@ -126,7 +128,9 @@ QString NomeFileSistema() {
 }
 
 void DimenticaNomeFileSistema() {
-    if (Finestre::Caricata<Form1>()) CommonDialog1()->nomeFile.clear();
+    if (!Finestre::Caricata<Form1>()) return;
+    CommonDialog1()->nomeFile.clear();
+    Finestre::Prendi<Form1>()->ImpostaFileSistema(QString());
 }
 
 void OffriSalvataggio(QWidget *genitore) {
@@ -153,6 +157,7 @@ void Apri() {
     f.repaint();
 
     auto *barra = f.findChild<BarraProgresso *>(QStringLiteral("ProgressBar1"));
+    bool aperto = false;
     if (!percorso.isEmpty()) {
         f.ImpostaCursoreOccupato(true);
         IstantaneaSistema sistema;
@@ -174,13 +179,15 @@ void Apri() {
                 ultimoDisegno.restart();
             }
         };
-        const bool riuscito = SalvataggioSistema::Apri(percorso, sistema, errore, avanzamento);
-        if (riuscito) Applica(f, sistema, percorso);
+        aperto = SalvataggioSistema::Apri(percorso, sistema, errore, avanzamento);
+        if (aperto) Applica(f, sistema, percorso);
         f.ImpostaCursoreOccupato(false);
-        if (!riuscito) MsgBox::MostraErrore(errore, &f);
+        if (!aperto) MsgBox::MostraErrore(errore, &f);
     }
     if (barra) barra->ImpostaValore(0);
     f.RicostruisciPronostico();
+    // No board click presets the sheets here, yet a fixed number must be one of the forecast.
+    if (aperto) AllineaFisseAlPronostico();
 }
 
 void Salva() {

@@ -22,8 +22,9 @@ EsitoSalvataggio SalvaConNome();
 // worked.
 void OffriSalvataggio(QWidget *genitore);
 
-// The file of the system in memory: the full path it was last opened from or saved to;
-// empty for none.
+// The file the open and save dialogs offer: the full path a system was last opened from or
+// saved to; empty for none. The system on screen may have no name while it is still offered
+// (Form1::NomeFileSistema tells).
 QString NomeFileSistema();
-// A new system has no file.
+// A new system has no file, and the dialogs offer none.
 void DimenticaNomeFileSistema();

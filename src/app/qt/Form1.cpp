@@ -354,8 +354,13 @@ void Form1::ImpostaPannello(PannelloStato pannello, const QString &testo) {
     ImpostaPannello(static_cast<int>(pannello), testo);
 }
 
-QString Form1::NomeFileSistema() const {
-    return ::NomeFileSistema();
+void Form1::ImpostaTitoloSenzaNome() {
+    setWindowTitle(TitoloSenzaNome());
+    fileSistema_.clear();
+}
+
+void Form1::OffriSalvataggio(QWidget *genitore) {
+    ::OffriSalvataggio(genitore);
 }
 
 QString Form1::Pannello(PannelloStato pannello) const {

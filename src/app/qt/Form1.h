@@ -63,9 +63,12 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     // The count label Label2. A change of its value unloads the fixed-numbers window.
     void ImpostaLabel2(int n) override;
     int Label2() const override { return label2_; }
-    QString NomeFileSistema() const override;
-    void ImpostaTitoloSenzaNome() override { setWindowTitle(TitoloSenzaNome()); }
+    // The file of the system on screen, written on a successful open or save.
+    QString NomeFileSistema() const override { return fileSistema_; }
+    void ImpostaFileSistema(const QString &percorso) { fileSistema_ = percorso; }
+    void ImpostaTitoloSenzaNome() override;
     void AbilitaSalva(bool abilitato) override;
+    void OffriSalvataggio(QWidget *genitore) override;
 
     // The columns grid: rows counted from 1 here.
     qint64 RigheGriglia() const override;
@@ -141,6 +144,8 @@ class Form1 : public QMainWindow, public FinestraPrincipale {
     ModelloColonne *modello_;
     // Raised by every replacement of the whole grid, never by a hand edit.
     std::uint64_t generazioneGriglia_ = 0;
+    // The file of the system on screen; empty while it has no name.
+    QString fileSistema_;
     BarraProgresso *ProgressBar1_;
     Form18 *Form18_;
     QPushButton *Command2_;

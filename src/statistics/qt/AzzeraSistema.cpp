@@ -1,5 +1,6 @@
 #include "AzzeraSistema.h"
 
+#include "conditions/qt/FinestreCondizioni.h"
 #include "development/qt/FinestreSviluppo.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/FinestraPrincipale.h"
@@ -48,7 +49,7 @@ void AzzeraSistema() {
     // The reduced columns of the replaced system must not be listed as the new one's.
     a.nRidotte = 0;
     f.AzzeraPannelli();
-    // The file name stays: "Salva con nome" still offers it.
+    // The new system has no file, though "Salva con nome" still offers the old one.
     f.ImpostaTitoloSenzaNome();
 }
 
@@ -78,4 +79,6 @@ void ApplicaPronostico(int posizione, const QString &ruota) {
         a.aPronostico.Svuota();
     }
     a.nPronostico = conto;
+    // No board click presets the sheets here, yet a fixed number must be one of the forecast.
+    AllineaFisseAlPronostico();
 }

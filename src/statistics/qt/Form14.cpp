@@ -15,6 +15,7 @@
 #include "statistics/StatisticheNumeri.h"
 #include "statistics/SuggerimentoPronostico.h"
 #include "workspace/qt/Area.h"
+#include "workspace/qt/FinestraPrincipale.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QComboBox>
@@ -327,6 +328,8 @@ void Form14::Command1_Click() {
                        this);
         return;
     }
+    // The system is replaced, as "Nuovo" replaces it: an unsaved one is offered for saving.
+    Principale()->OffriSalvataggio(this);
     AzzeraSistema();
     MarcaNumeri(*scelti);
     ApplicaPronostico(p.ruota, Combo1_->currentText());

@@ -121,6 +121,8 @@ void Form26::Command1_Click() {
     // The numbers are chosen before the reset, so nothing can fail between the two.
     const std::vector<int> scelti = NumeriDaAmbi(apertaDa_.Tabella(), p + 1, n);
     std::vector<std::uint8_t> numeri(scelti.begin(), scelti.end());
+    // The system is replaced, as "Nuovo" replaces it: an unsaved one is offered for saving.
+    Principale()->OffriSalvataggio(this);
     try {
         AzzeraSistema();
         MarcaNumeri(numeri);

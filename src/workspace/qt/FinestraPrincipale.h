@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QTimer;
+class QWidget;
 
 // Status panels 1..3 of the main window.
 enum class PannelloStato { Condizionate = 1, Ridotte = 2, CostoSistema = 3 };
@@ -64,13 +65,17 @@ class FinestraPrincipale {
     // The forecast (aPronostico, nPronostico) from the board.
     virtual void RicostruisciPronostico() = 0;
 
-    // A system without a name: the caption "BRENNAR 2.0 -  sistema senza nome".
+    // A system without a name: the caption "BRENNAR 2.0 -  sistema senza nome", and no file
+    // named for it (the file dialog still offers the last one).
     virtual void ImpostaTitoloSenzaNome() = 0;
     // The menu item "Salva".
     virtual void AbilitaSalva(bool abilitato) = 0;
+    // "Vuoi salvare il sistema ?" while the system is unsaved, before it is given up; Yes
+    // saves it under a name, a failed save asks again.
+    virtual void OffriSalvataggio(QWidget *genitore) = 0;
 
-    // The file name of the open and save dialog: the system last opened or saved in this
-    // run, empty before.
+    // The file of the system on screen, as the caption names it: the one it was last opened
+    // from or saved to; empty for a system without a name.
     virtual QString NomeFileSistema() const = 0;
 
     // The input of the window (central area, menus, toolbar); the engines' guard uses it.
