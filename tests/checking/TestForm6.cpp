@@ -169,15 +169,7 @@ class TestForm6 : public QObject {
                          std::initializer_list<const char *> caselle) {
         for (int n : pronostico)
             Clicca(principale_, QStringLiteral("Command1_%1").arg(n - 1));
-        {
-            PassiModali<Form20> sviluppo([&](Form20 *f) {
-                Trova<QComboBox>(f, "Combo1")->setCurrentText(colonne);
-                Clicca(f, "Command1");
-            });
-            Clicca(principale_, "Command3");
-            QVERIFY(sviluppo.Completati());
-        }
-        Clicca(principale_, "Command7");
+        Sviluppa(colonne);
         PassiModali<Form2> gioco([&](Form2 *g) {
             Clicca(g, QStringLiteral("Option1_%1").arg(ruota));
             for (const char *c : caselle)
@@ -187,6 +179,42 @@ class TestForm6 : public QObject {
         });
         Clicca(principale_, "Command2");
         QVERIFY(gioco.Completati());
+    }
+    // SVILUPPA on the forecast the board holds, then VISUALIZZA.
+    void Sviluppa(const QString &colonne) {
+        PassiModali<Form20> sviluppo([&](Form20 *f) {
+            Trova<QComboBox>(f, "Combo1")->setCurrentText(colonne);
+            Clicca(f, "Command1");
+        });
+        Clicca(principale_, "Command3");
+        QVERIFY(sviluppo.Completati());
+        Clicca(principale_, "Command7");
+    }
+    // CERCA on the numbers given for Bari: the counters and the win as it ended.
+    QStringList SpoglioSuBari(const QStringList &numeri) {
+        QStringList contatori;
+        if (!Spoglio([&](Form6 *f) {
+                ScriviEstrazione(f, 1, numeri);
+                Cerca(f);
+                contatori = Contatori(f);
+            }))
+            contatori << QStringLiteral("not checked");
+        return contatori;
+    }
+    // "Salva con nome" under `nome`, then a new run that opens the file; its path.
+    QString SalvaERiapri(const QString &nome) {
+        const QString percorso = cartella_.filePath(nome);
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale_, "SalvaConNome")->trigger();
+        if (!Area().bSistemaSalvato) QTest::qFail("not saved", __FILE__, __LINE__);
+        AzzeraProgramma(); // a new run
+        principale_ = Finestre::Prendi<Form1>();
+        principale_->Timer6()->stop();
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(principale_, "Apri")->trigger();
+        if (!MsgBox::Mostrati().isEmpty())
+            QTest::qFail(qPrintable(MsgBox::Mostrati()[0].testo), __FILE__, __LINE__);
+        return percorso;
     }
 
   private Q_SLOTS:
@@ -675,32 +703,14 @@ class TestForm6 : public QObject {
             {"Check0", "chkAmbo_54", "Check1", "chkAmbo_4", "chkAmbo_3", "Check2", "chkAmbo_17"});
         QCOMPARE(principale_->RigheGriglia(), qint64(35));
         const QStringList attesi{"45", "15", "1", " 0", " 0", "5.895,28"};
-        const auto spoglio = [this] {
-            QStringList contatori;
-            if (!Spoglio([&](Form6 *f) {
-                    ScriviEstrazione(f, 1, {"1", "2", "3", "50", "60"});
-                    Cerca(f);
-                    contatori = Contatori(f);
-                }))
-                contatori << QStringLiteral("not checked");
-            return contatori;
-        };
-        QCOMPARE(spoglio(), attesi);
-        const QString percorso = cartella_.filePath(QStringLiteral("terzine.brn"));
-        CommonDialog::AccodaPercorso(percorso);
-        Trova<QAction>(principale_, "SalvaConNome")->trigger();
+        const QStringList estrazione{"1", "2", "3", "50", "60"};
+        QCOMPARE(SpoglioSuBari(estrazione), attesi);
+        const QString percorso = SalvaERiapri(QStringLiteral("terzine.brn"));
         QFile file(percorso);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray salvato = file.readAll();
         file.close();
-
-        AzzeraProgramma(); // a new run
-        principale_ = Finestre::Prendi<Form1>();
-        principale_->Timer6()->stop();
-        CommonDialog::AccodaPercorso(percorso);
-        Trova<QAction>(principale_, "Apri")->trigger();
-        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
-        QCOMPARE(spoglio(), attesi);
+        QCOMPARE(SpoglioSuBari(estrazione), attesi);
 
         // Ambo and Terno taken off leave 0,20 a column: refused, back to the play saved.
         PassiModali<Form2> gioco([](Form2 *g) {
@@ -716,7 +726,7 @@ class TestForm6 : public QObject {
         QCOMPARE(principale_->RiepilogoGiocata(),
                  QStringLiteral("Bari, Estratto €  0.2, Ambo €  1.5, Terno €  1, , "));
         QCOMPARE(principale_->Pannello(3), QStringLiteral("COSTO SISTEMA €: 94.5"));
-        QCOMPARE(spoglio(), attesi);
+        QCOMPARE(SpoglioSuBari(estrazione), attesi);
         QVERIFY(file.remove());
         Trova<QAction>(principale_, "Salva")->trigger();
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -746,42 +756,14 @@ class TestForm6 : public QObject {
             (principale_->NumeroScelto(n) ? pronostico : fuori) << QString::number(n);
         QCOMPARE(pronostico.size(), 7);
         const QStringList estrazione = pronostico.mid(0, 3) + fuori.mid(0, 2);
-        {
-            PassiModali<Form20> sviluppo([](Form20 *f) {
-                Trova<QComboBox>(f, "Combo1")->setCurrentText(QStringLiteral("TERZINE"));
-                Clicca(f, "Command1");
-            });
-            Clicca(principale_, "Command3");
-            QVERIFY(sviluppo.Completati());
-        }
-        Clicca(principale_, "Command7");
+        Sviluppa(QStringLiteral("TERZINE"));
         QCOMPARE(principale_->RigheGriglia(), qint64(35));
         QCOMPARE(principale_->Pannello(3), QStringLiteral("COSTO SISTEMA €: 94.5"));
         const QStringList attesi{"45", "15", "1", " 0", " 0", "5.895,28"};
-        const auto spoglio = [&] {
-            QStringList contatori;
-            if (!Spoglio([&](Form6 *f) {
-                    ScriviEstrazione(f, 1, estrazione);
-                    Cerca(f);
-                    contatori = Contatori(f);
-                }))
-                contatori << QStringLiteral("not checked");
-            return contatori;
-        };
-        QCOMPARE(spoglio(), attesi);
-        const QString percorso = cartella_.filePath(QStringLiteral("suggerito.brn"));
-        CommonDialog::AccodaPercorso(percorso);
-        Trova<QAction>(principale_, "SalvaConNome")->trigger();
-        QVERIFY(Area().bSistemaSalvato);
-
-        AzzeraProgramma(); // a new run
-        principale_ = Finestre::Prendi<Form1>();
-        principale_->Timer6()->stop();
-        CommonDialog::AccodaPercorso(percorso);
-        Trova<QAction>(principale_, "Apri")->trigger();
-        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(SpoglioSuBari(estrazione), attesi);
+        SalvaERiapri(QStringLiteral("suggerito.brn"));
         QCOMPARE(principale_->RiepilogoGiocata(), QStringLiteral("Bari"));
-        QCOMPARE(spoglio(), attesi);
+        QCOMPARE(SpoglioSuBari(estrazione), attesi);
         // OK unchanged keeps the cost of a column.
         PassiModali<Form2> gioco([](Form2 *g) {
             QCOMPARE(Trova<QLabel>(g, "text0")->text(), QStringLiteral("0,2"));
@@ -792,7 +774,7 @@ class TestForm6 : public QObject {
         QVERIFY(gioco.Completati());
         QCOMPARE(Area().curCostoColonna, Valuta::DaDecimillesimi(27'000));
         QCOMPARE(principale_->Pannello(3), QStringLiteral("COSTO SISTEMA €: 94.5"));
-        QCOMPARE(spoglio(), attesi);
+        QCOMPARE(SpoglioSuBari(estrazione), attesi);
     }
 
     // 400,000 columns typed alike, 4 5 6 7 8 on Bari with Ambo at 0,05 and Cinquina at 391,85
