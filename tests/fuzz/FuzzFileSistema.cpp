@@ -1,8 +1,8 @@
 // The saved-system reader over any bytes: a file it accepts must also write back and open
 // again, or a user could save a system that no longer opens. Texts may change on the first
 // save (a line break or a quote inside one is written as a blank), never after it. Its play
-// settings open too: where the summary and the cost tell the Estratto bet, the restored
-// settings price a column as the file does.
+// settings open too: wherever Estratto is restored, from the summary or from the cost, the
+// restored settings price a column as the file does.
 #include "Verifica.h"
 #include "development/ImpostazioniGioco.h"
 #include "workspace/FileSistema.h"
@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t quan
                                letto.curCostoColonna};
     ImpostazioniGioco gioco;
     gioco.Ripristina(salvato);
-    if (EstrattoDelRiepilogo(salvato.riepilogo) && gioco.Classe(0))
-        VERIFICA(gioco.CostoColonna() == salvato.costoColonna);
+    if (gioco.Classe(0)) VERIFICA(gioco.CostoColonna() == salvato.costoColonna);
     return 0;
 }
