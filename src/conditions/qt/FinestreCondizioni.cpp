@@ -1,7 +1,6 @@
 #include "FinestreCondizioni.h"
 
 #include "Form28.h"
-#include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 void MostraCondizioni() {
@@ -9,9 +8,5 @@ void MostraCondizioni() {
 }
 
 void AllineaFisseAlPronostico() {
-    if (!Finestre::Caricata<Form28>()) return;
-    Form28 *finestra = Finestre::Prendi<Form28>();
-    AreaDiLavoro &a = Area();
-    AttivaSchede(finestra->Stato(), a.aPronostico, a.nPronostico, a.aFisse);
-    finestra->AggiornaVista();
+    if (Finestre::Caricata<Form28>()) Finestre::Prendi<Form28>()->SeguiPronostico();
 }

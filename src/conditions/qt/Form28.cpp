@@ -588,6 +588,10 @@ void Form28::LasciaCasellaCorrente() {
 
 void Form28::showEvent(QShowEvent *evento) {
     QDialog::showEvent(evento);
+    SeguiPronostico();
+}
+
+void Form28::SeguiPronostico() {
     AreaDiLavoro &a = Area();
     AttivaSchede(stato_, a.aPronostico, a.nPronostico, a.aFisse);
     AggiornaVista();

@@ -36,6 +36,9 @@ class Form28 : public QDialog {
     const StatoSchede &Stato() const { return stato_; }
     // Shows the state in the controls; every change of the state made by code ends here.
     void AggiornaVista();
+    // What each showing does: the sheets follow the forecast on the board (the number boxes
+    // and the fixed-number list, see AttivaSchede).
+    void SeguiPronostico();
     // The leave rule of the number box that holds the focus, as a click elsewhere runs it.
     void LasciaCasellaCorrente();
 
