@@ -3,11 +3,16 @@
 // squares of slip marks found on a page rendered by pdftoppm, in millimetres.
 #include "app/qt/Form1.h"
 #include "platform/Stampante.h"
+#include "printing/qt/Form10.h"
 #include "printing/qt/Form11.h"
+#include "printing/qt/Form24.h"
 #include "support/AmbienteFinestre.h"
+#include "support/Controlli.h"
+#include "support/PassiModali.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 namespace SupportoStampa {
@@ -57,6 +63,24 @@ inline QByteArray Esegui(const QString &programma, const QStringList &argomenti)
     p.start(programma, argomenti);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return QByteArray();
     return p.readAllStandardOutput();
+}
+
+// The listing run from the print dialog with the sections given, the options dialog
+// confirming with OK. True when the options dialog was shown and its steps ran.
+inline bool StampaListato(bool pronostico = true, bool condizioni = true, bool giocate = true) {
+    Form10 *f = Finestre::Prendi<Form10>();
+    Clicca(f, QStringLiteral("Option1"));
+    PassiModali<Form24> passi([&](Form24 *o) {
+        for (auto [nome, valore] :
+             {std::pair{"Check1", pronostico}, std::pair{"Check2", condizioni},
+              std::pair{"Check3", giocate}}) {
+            auto *c = Trova<QAbstractButton>(o, QString::fromLatin1(nome));
+            if (c->isChecked() != valore) Clicca(o, QString::fromLatin1(nome));
+        }
+        Clicca(o, QStringLiteral("Command1"));
+    });
+    Clicca(f, QStringLiteral("Command1"));
+    return passi.Completati();
 }
 
 // The text of a PDF with the page layout kept; pages end with a form feed.

@@ -40,24 +40,6 @@ class TestStampa : public QObject {
     QTemporaryDir cartella_;
     QString pdf_;
 
-    // Runs the listing from the print dialog with the sections given; the options dialog
-    // confirms with OK.
-    void StampaListato(bool pronostico = true, bool condizioni = true, bool giocate = true) {
-        Form10 *f = Finestre::Prendi<Form10>();
-        Clicca(f, QStringLiteral("Option1"));
-        PassiModali<Form24> passi([&](Form24 *o) {
-            for (auto [nome, valore] :
-                 {std::pair{"Check1", pronostico}, std::pair{"Check2", condizioni},
-                  std::pair{"Check3", giocate}}) {
-                auto *c = Trova<QAbstractButton>(o, QString::fromLatin1(nome));
-                if (c->isChecked() != valore) Clicca(o, QString::fromLatin1(nome));
-            }
-            Clicca(o, QStringLiteral("Command1"));
-        });
-        Clicca(f, QStringLiteral("Command1"));
-        QVERIFY(passi.Completati());
-    }
-
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
@@ -152,7 +134,7 @@ class TestStampa : public QObject {
         Area().bPercentualiCalcolate = true;
         Percentuali().Perc2[2] = " 100";
         Percentuali().GaranziaMin = "1 AMBO CON 2 NUMERI";
-        StampaListato();
+        QVERIFY(SupportoStampa::StampaListato());
         QVERIFY(MsgBox::Mostrati().isEmpty());
         const QString pdf = Unico(Stampante::DocumentiPerTest());
         QCOMPARE(SupportoStampa::Pagine(pdf), 2);
@@ -211,7 +193,7 @@ class TestStampa : public QObject {
         QFETCH(int, colonne);
         QFETCH(int, pagine);
         PreparaSistema(colonne, 3);
-        StampaListato(true, false, true);
+        QVERIFY(SupportoStampa::StampaListato(true, false, true));
         const QString pdf = Unico(Stampante::DocumentiPerTest());
         QCOMPARE(SupportoStampa::Pagine(pdf), pagine);
         // Every column is printed exactly once: the last one ends the document.
@@ -248,7 +230,7 @@ class TestStampa : public QObject {
         }
         Area().nGaranzia = garanzia;
         Area().bGaranzia100 = cento;
-        StampaListato(true, false, false);
+        QVERIFY(SupportoStampa::StampaListato(true, false, false));
         const QStringList righe =
             SupportoStampa::Righe(SupportoStampa::Testo(Unico(Stampante::DocumentiPerTest())));
         QCOMPARE(righe.filter(QStringLiteral("TIPO DI SISTEMA")),
@@ -301,7 +283,7 @@ class TestStampa : public QObject {
     void nessunaStampante() {
         PreparaSistema(3);
         Stampante::ImpostaNessunaStampantePerTest(true);
-        StampaListato();
+        QVERIFY(SupportoStampa::StampaListato());
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         const MsgBox::Mostrato m = MsgBox::Mostrati().first();
         QCOMPARE(m.testo, Annullata + Stampante::TestoNessunaStampante());

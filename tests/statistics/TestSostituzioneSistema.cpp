@@ -11,8 +11,6 @@
 #include "platform/MsgBox.h"
 #include "platform/Stampante.h"
 #include "printing/SupportoStampa.h"
-#include "printing/qt/Form10.h"
-#include "printing/qt/Form24.h"
 #include "statistics/qt/AzzeraSistema.h"
 #include "statistics/qt/FinestraAmbi.h"
 #include "statistics/qt/Form14.h"
@@ -86,17 +84,9 @@ QString SviluppaTerzine() {
 
 // The listing of the forecast alone, printed: its "NOME DEL SISTEMA" line.
 QString NomeNelListato() {
-    Form10 *f = Finestre::Prendi<Form10>();
-    Clicca(f, QStringLiteral("Option1"));
-    PassiModali<Form24> opzioni([](Form24 *o) {
-        for (const char *nome : {"Check2", "Check3"})
-            if (Trova<QAbstractButton>(o, QString::fromLatin1(nome))->isChecked())
-                Clicca(o, QString::fromLatin1(nome));
-        Clicca(o, QStringLiteral("Command1"));
-    });
-    Clicca(f, QStringLiteral("Command1"));
+    if (!SupportoStampa::StampaListato(true, false, false)) return QStringLiteral("not printed");
     const QStringList documenti = Stampante::DocumentiPerTest();
-    if (!opzioni.Completati() || documenti.isEmpty()) return QStringLiteral("not printed");
+    if (documenti.isEmpty()) return QStringLiteral("not printed");
     for (const QString &riga : SupportoStampa::Righe(SupportoStampa::Testo(documenti.last())))
         if (riga.startsWith(QStringLiteral("NOME DEL SISTEMA:"))) return riga;
     return QStringLiteral("no name line");
