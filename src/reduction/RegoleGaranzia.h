@@ -22,4 +22,8 @@ Esito RegolaClasse(int classe, int k);
 // Each showing of the window: a class above k moves to terno (k = 4) or ambo, whose rule then
 // runs; a class equal to k stays.
 Esito RegolaDimensione(int classe, int k);
+// An opened reduced system: the class its file names, with k the file's column size. A class
+// equal to k not held in full (cover level k - 1) is one AVVIA makes, so it stays; any other
+// class takes the class rule, as a click does.
+Esito RegolaApertura(int classe, int k, bool garanzia100);
 } // namespace RegoleGaranzia

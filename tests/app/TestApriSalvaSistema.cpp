@@ -120,10 +120,9 @@ class TestApriSalvaSistema : public QObject {
         QVERIFY(!a.bPercentualiCalcolate);
         QCOMPARE(f_->windowTitle(), QString("BRENNAR 2.0 -  SISTEMA: ") + percorso);
         QVERIFY(Trova<QAction>(f_, "Salva")->isEnabled());
-        // Terno not in full (cover level 2) selects terno, whose rule moves it to ambo with
-        // columns of 3.
+        // Terno not in full (cover level 2) with columns of 3, as AVVIA makes it: terno.
         QVERIFY(Finestre::Caricata<Form5>());
-        QCOMPARE(Finestre::Prendi<Form5>()->OpzioneSelezionata(), 4);
+        QCOMPARE(Finestre::Prendi<Form5>()->OpzioneSelezionata(), 3);
         QCOMPARE(Trova<BarraProgresso>(f_, "ProgressBar1")->Valore(), 0.0);
 
         // Saved again, byte for byte the same file.
@@ -241,9 +240,9 @@ class TestApriSalvaSistema : public QObject {
         QCOMPARE(Area().aPronostico[10], 90);
     }
 
-    // The reduction option an opened system selects: the class named by both stored values,
-    // then the class rule with the stored column size. 0: none selected (the window is not
-    // even loaded).
+    // The reduction option an opened system selects: the class named by both stored values.
+    // It stays where a reduction makes it at the stored column size; otherwise the class rule
+    // runs with that size. 0: none selected (the window is not even loaded).
     void opzioneGaranzia_data() {
         QTest::addColumn<int>("nGaranzia");
         QTest::addColumn<bool>("garanzia100");
@@ -256,6 +255,7 @@ class TestApriSalvaSistema : public QObject {
         QTest::newRow("quaterna al 100%") << 4 << true << 6 << 2;
         QTest::newRow("ambo non al 100%") << 1 << false << 6 << 4;
         QTest::newRow("terno al 100%, k 3: regola della classe") << 3 << true << 3 << 4;
+        QTest::newRow("quaterna non al 100%, k 4: resta") << 3 << false << 4 << 2;
         QTest::newRow("non ridotto") << 0 << false << 6 << 0;
         QTest::newRow("non ridotto, flag vero") << 0 << true << 6 << 0;
         QTest::newRow("cinquina non al 100%, fuori scala") << 5 << false << 6 << 0;

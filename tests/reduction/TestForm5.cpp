@@ -90,6 +90,46 @@ class TestForm5 : public QObject {
                  (RegoleGaranzia::Esito{risultato, spunta}));
     }
 
+    // Opening a reduced system with columns of k: the class its file names, held in full or
+    // not, and what the window then selects. Every class a reduction makes stays; the others
+    // (a file edited by hand) take the class rule, as before.
+    void regolaApertura_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<bool>("pieno");
+        QTest::addColumn<int>("risultato");
+        QTest::addColumn<bool>("spunta");
+        QTest::newRow("cinquina non al 100%, k 5") << 5 << 5 << false << 5 << false;
+        QTest::newRow("quaterna non al 100%, k 4") << 4 << 4 << false << 4 << false;
+        QTest::newRow("terno non al 100%, k 3") << 3 << 3 << false << 3 << false;
+        QTest::newRow("ambo non al 100%, k 2") << 2 << 2 << false << 2 << true;
+        QTest::newRow("cinquina al 100%, k 6") << 5 << 6 << true << 5 << false;
+        QTest::newRow("cinquina non al 100%, k 6") << 5 << 6 << false << 5 << false;
+        QTest::newRow("terno al 100%, k 4") << 3 << 4 << true << 3 << false;
+        QTest::newRow("ambo al 100%, k 3") << 2 << 3 << true << 2 << true;
+        // No reduction makes these.
+        QTest::newRow("cinquina al 100%, k 5") << 5 << 5 << true << 4 << false;
+        QTest::newRow("terno al 100%, k 3") << 3 << 3 << true << 2 << true;
+        QTest::newRow("cinquina non al 100%, k 4") << 5 << 4 << false << 3 << false;
+        QTest::newRow("quaterna non al 100%, k 3") << 4 << 3 << false << 2 << true;
+    }
+    void regolaApertura() {
+        QFETCH(int, classe);
+        QFETCH(int, k);
+        QFETCH(bool, pieno);
+        QFETCH(int, risultato);
+        QFETCH(bool, spunta);
+        QCOMPARE(RegoleGaranzia::RegolaApertura(classe, k, pieno),
+                 (RegoleGaranzia::Esito{risultato, spunta}));
+
+        Area().nNumeriColonna = k;
+        Form5 *f = Finestre::Prendi<Form5>();
+        Clicca(f, "Check1"); // "100%" off
+        f->RipristinaClasse(classe, pieno);
+        QCOMPARE(f->ClasseSelezionata(), risultato);
+        QCOMPARE(f->Garanzia100(), spunta);
+    }
+
     void mostrataConColonneDiQuattro() {
         Area().nNumeriColonna = 6;
         Form5 *f = Finestre::Prendi<Form5>();

@@ -7,19 +7,25 @@
 #include "support/RegistroTest.h"
 
 #include "app/qt/Form1.h"
+#include "checking/qt/Form9.h"
 #include "development/qt/Form20.h"
 #include "development/qt/Form4.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/Stampante.h"
+#include "printing/SupportoStampa.h"
 #include "reduction/RiduzioneLetterale.h"
+#include "reduction/qt/Form19.h"
 #include "reduction/qt/Form5.h"
 #include "workspace/qt/Area.h"
 #include "workspace/qt/Finestre.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +123,37 @@ class TestRiduzioneFinestre : public QObject {
         if (Trova<QPushButton>(f, "Check2")->isChecked() != accurato) Clicca(f, "Check2");
     }
 
+    // What names the guarantee of the system on screen: the system type of "Informazioni",
+    // the listing's line and the reduction window's selected option.
+    struct Garanzia {
+        QString informazioni;
+        QString listato;
+        int opzione = 0;
+    };
+    Garanzia GaranziaMostrata() {
+        Garanzia g;
+        PassiModali<Form9> informazioni([&g](Form9 *f) {
+            g.informazioni = Trova<QLabel>(f, "TipoSistema")->text();
+            // Its button shows while the mouse is over its caption.
+            QWidget *didascalia = Trova<QWidget>(f, "Label5");
+            QMouseEvent passaggio(QEvent::MouseMove, QPointF(2, 2),
+                                  didascalia->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                                  Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(didascalia, &passaggio);
+            QVERIFY(Trova<QWidget>(f, "Command1")->isVisible());
+            Clicca(f, "Command1");
+        });
+        Trova<QAction>(f_, "Informazioni")->trigger();
+        if (!informazioni.Completati()) return {};
+        if (!SupportoStampa::StampaListato(true, false, false)) return {};
+        const QStringList righe =
+            SupportoStampa::Righe(SupportoStampa::Testo(Stampante::DocumentiPerTest().value(0)));
+        g.listato = righe.filter(QStringLiteral("TIPO DI SISTEMA")).join(QLatin1Char('|'));
+        QFile::remove(Stampante::DocumentiPerTest().value(0));
+        g.opzione = Finestre::Prendi<Form5>()->OpzioneSelezionata();
+        return g;
+    }
+
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
@@ -126,7 +163,10 @@ class TestRiduzioneFinestre : public QObject {
         AzzeraProgramma();
         f_ = Finestre::Prendi<Form1>();
     }
-    void cleanup() { AzzeraProgramma(); }
+    void cleanup() {
+        AzzeraProgramma();
+        Stampante::ImpostaPdfPerTest(QString());
+    }
 
     // 1..12 in SESTINE, reduced at terno in full with ACCURATO; listed; saved and reopened.
     void accurataTernoAlCento() {
@@ -181,6 +221,101 @@ class TestRiduzioneFinestre : public QObject {
         QVERIFY(a.bGaranzia100);
         QCOMPARE(Leggi(a.aRidotte, a.nRidotte), attese);
         QCOMPARE(f_->Pannello(2), ridotte);
+    }
+
+    // Every reduction a user can make, saved and opened in a new run: "Informazioni", the
+    // listing and the reduction window name the guarantee it was made with. A class equal to
+    // the column size, not in full, is left selected by a reduction of longer columns before.
+    void garanziaRiaperta_data() {
+        QTest::addColumn<QString>("riduzione"); // "semplice", "accurata" or "particolare"
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<bool>("pieno");
+        QTest::addColumn<QString>("tipo");
+        auto riga = [](const char *riduzione, int k, int classe, bool pieno, const char *tipo) {
+            QTest::addRow("%s, k %d, %s", riduzione, k, tipo)
+                << QString::fromLatin1(riduzione) << k << classe << pieno
+                << QStringLiteral("Ridotto a garanzia %1.").arg(QString::fromLatin1(tipo));
+        };
+        riga("semplice", 5, 5, false, "cinquina non al 100%");
+        riga("semplice", 6, 5, true, "cinquina");
+        riga("semplice", 6, 5, false, "cinquina non al 100%");
+        riga("accurata", 6, 5, true, "cinquina");
+        riga("semplice", 4, 4, false, "quaterna non al 100%");
+        riga("semplice", 5, 4, true, "quaterna");
+        riga("semplice", 5, 4, false, "quaterna non al 100%");
+        riga("accurata", 5, 4, true, "quaterna");
+        riga("semplice", 3, 3, false, "terno non al 100%");
+        riga("semplice", 4, 3, true, "terno");
+        riga("semplice", 4, 3, false, "terno non al 100%");
+        riga("accurata", 4, 3, true, "terno");
+        riga("semplice", 2, 2, false, "ambo non al 100%");
+        riga("semplice", 3, 2, true, "ambo");
+        riga("semplice", 3, 2, false, "ambo non al 100%");
+        riga("accurata", 3, 2, true, "ambo");
+        riga("particolare", 3, 2, true, "ambo");
+        riga("particolare", 4, 3, true, "terno");
+        riga("particolare", 6, 5, true, "cinquina");
+    }
+    void garanziaRiaperta() {
+        QFETCH(QString, riduzione);
+        QFETCH(int, k);
+        QFETCH(int, classe);
+        QFETCH(bool, pieno);
+        QFETCH(QString, tipo);
+        const QString pdf = SupportoStampa::AzzeraStampa(cartella_);
+        f_ = Finestre::Prendi<Form1>();
+        const int opzione = 6 - classe;
+        static const char *const colonne[] = {"COPPIE", "TERZINE", "QUARTINE", "CINQUINE",
+                                              "SESTINE"};
+        const QString nomeColonne = QString::fromLatin1(colonne[k - 2]);
+        if (riduzione == QLatin1String("particolare")) {
+            for (int i = 0; i < k + 2; ++i)
+                f_->Command1_Click(i);
+            static const char *const classi[] = {"Ambo", "Terno", "Quaterna", "Cinquina"};
+            PassiModali<Form19> particolare([&](Form19 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(nomeColonne);
+                Trova<QComboBox>(f, "Combo2")
+                    ->setCurrentText(QString::fromLatin1(classi[classe - 2]));
+                Clicca(f, "Command1");
+            });
+            Trova<QAction>(f_, "SviluppoRidotto")->trigger();
+            QVERIFY(particolare.Completati());
+        } else {
+            if (classe == k) {
+                Area().nNumeriColonna = 10;
+                Finestre::Prendi<Form5>()->SelezionaOpzione(opzione);
+            }
+            Sviluppa(k + 2, nomeColonne);
+            QVERIFY(Riduci([&](Form5 *f) {
+                if (classe == k) QCOMPARE(f->ClasseSelezionata(), classe);
+                Imposta(f, classe == k ? 0 : opzione, pieno, riduzione == "accurata");
+                Clicca(f, "Command1");
+            }));
+            f_->VisualizzaGiocate();
+        }
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(Area().nGaranzia, pieno ? classe : classe - 1);
+        QVERIFY(f_->RigheGriglia() > 0);
+        const Garanzia prima = GaranziaMostrata();
+        QCOMPARE(prima.informazioni, tipo);
+        QCOMPARE(prima.listato, QStringLiteral("TIPO DI SISTEMA: ") + tipo);
+        QCOMPARE(prima.opzione, opzione);
+
+        const QString percorso = cartella_.filePath(QStringLiteral("ridotto.brn"));
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(f_, "SalvaConNome")->trigger();
+        QVERIFY(Area().bSistemaSalvato);
+        AzzeraProgramma(); // a new run
+        Stampante::ImpostaPdfPerTest(pdf);
+        f_ = Finestre::Prendi<Form1>();
+        CommonDialog::AccodaPercorso(percorso);
+        Trova<QAction>(f_, "Apri")->trigger();
+        QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        const Garanzia dopo = GaranziaMostrata();
+        QCOMPARE(dopo.informazioni, prima.informazioni);
+        QCOMPARE(dopo.listato, prima.listato);
+        QCOMPARE(dopo.opzione, prima.opzione);
     }
 
     // The close box while the accurate reduction runs does nothing: no save question, the

@@ -8,7 +8,6 @@
 #include "development/qt/Form2.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
-#include "reduction/RegoleGaranzia.h"
 #include "reduction/qt/Form5.h"
 #include "workspace/FileSistema.h"
 #include "workspace/qt/Area.h"
@@ -116,8 +115,7 @@ void Applica(Form1 &f, IstantaneaSistema &s, const QString &percorso) {
     // The reduction window records the class of the reduction. The class follows both stored
     // values: nGaranzia alone would name a class the system does not guarantee.
     const int classe = FileSistema::ClasseGaranzia(s.nGaranzia, s.bGaranzia100);
-    if (classe != 0)
-        Finestre::Prendi<Form5>()->SelezionaOpzione(RegoleGaranzia::OpzioneDellaClasse(classe));
+    if (classe != 0) Finestre::Prendi<Form5>()->RipristinaClasse(classe, s.bGaranzia100);
     SistemaSuFile(f, percorso);
 }
 } // namespace

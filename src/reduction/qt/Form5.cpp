@@ -91,6 +91,13 @@ void Form5::SelezionaOpzione(int opzione) {
     Option_Click(opzione);
 }
 
+void Form5::RipristinaClasse(int classe, bool garanzia100) {
+    if (classe < 2 || classe > 5) return;
+    const RegoleGaranzia::Esito e =
+        RegoleGaranzia::RegolaApertura(classe, Area().nNumeriColonna, garanzia100);
+    ApplicaRegola(e.classe, e.spunta100);
+}
+
 int Form5::OpzioneSelezionata() const {
     return opzioni_->checkedId();
 }

@@ -20,6 +20,9 @@ class Form5 : public QDialog {
     // Option1..Option4 (cinquina, quaterna, terno, ambo). Selecting from code is the same as a
     // click: the class rule runs with the column size of the moment.
     void SelezionaOpzione(int opzione);
+    // Opening a saved reduced system: the option of the class its file names stays selected
+    // where a reduction at that class makes the file's cover level (RegolaApertura).
+    void RipristinaClasse(int classe, bool garanzia100);
     int OpzioneSelezionata() const;
     // The class of the selected option: 5 cinquina .. 2 ambo.
     int ClasseSelezionata() const;
