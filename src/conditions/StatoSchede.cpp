@@ -101,6 +101,10 @@ void PreimpostaSchede(StatoSchede &stato, const ListaNumeri &aPronostico, int n,
     const LimitiSomma limiti = CalcolaSommePreimpostate(aPronostico, n, k);
     stato.Testo(Casella::Somma0) = std::to_string(limiti.nMinima);
     stato.Testo(Casella::Somma1) = std::to_string(limiti.nMassima);
+    SvuotaFisse(stato, aPronostico, n, aFisse);
+}
+
+void SvuotaFisse(StatoSchede &stato, const ListaNumeri &aPronostico, int n, ListaNumeri &aFisse) {
     stato.list1.clear();
     aFisse.Dimensiona(0);
     for (int numero : NumeriPronostico(aPronostico, n))

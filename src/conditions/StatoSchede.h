@@ -114,6 +114,10 @@ void CaricaSchede(StatoSchede &stato, CondizioniAccettate &condizioni);
 void PreimpostaSchede(StatoSchede &stato, const ListaNumeri &aPronostico, int n, int k,
                       ListaNumeri &aFisse);
 
+// What every change of the forecast leaves on the sheet "Numeri Fissi": the forecast
+// aPronostico(1..n) offered, nothing ticked, no fixed number.
+void SvuotaFisse(StatoSchede &stato, const ListaNumeri &aPronostico, int n, ListaNumeri &aFisse);
+
 // What each showing does: the number boxes of the forecast enabled, and the fixed-number list
 // made equal to the forecast, each number once. Ticks of numbers still in the forecast stay;
 // when the list changed, the fixed numbers are taken again from the ticks (so a number that

@@ -86,6 +86,23 @@ class TestStatoSchede : public QObject {
         QVERIFY(s.list1.empty());
     }
 
+    // A forecast replaced without a board click: the list offers the new forecast, a number
+    // the two share included, with nothing ticked and nothing fixed; the sums stay.
+    void fisseSvuotate() {
+        StatoSchede s;
+        ListaNumeri aFisse;
+        PreimpostaSchede(s, Lista({3, 10, 11, 20, 40, 55}), 6, 3, aFisse);
+        SpuntaNumeroFisso(s, Riga(s, 10), true, aFisse);
+        SpuntaNumeroFisso(s, Riga(s, 55), true, aFisse);
+        QCOMPARE(Fisse(aFisse), (std::vector<int>{10, 55}));
+        SvuotaFisse(s, Lista({1, 10, 30, 55}), 4, aFisse);
+        QCOMPARE(Righe(s, false), (std::vector<int>{1, 10, 30, 55}));
+        QCOMPARE(Righe(s, true), std::vector<int>{});
+        QCOMPARE(aFisse.LimiteSuperiore(), 0);
+        QCOMPARE(s.Testo(Casella::Somma0), std::string("24"));
+        QCOMPARE(s.Testo(Casella::Somma1), std::string("115"));
+    }
+
     void sestaFissa() {
         StatoSchede s;
         ListaNumeri aFisse;
@@ -116,8 +133,8 @@ class TestStatoSchede : public QObject {
         for (int n = 1; n <= 90; ++n)
             QCOMPARE(s.numeriAbilitati[static_cast<std::size_t>(n - 1)],
                      n == 5 || n == 12 || n == 40);
-        // The forecast changed without the presets (a system opened): 40 is gone, so it is no
-        // longer a fixed number; 12 stays ticked and fixed.
+        // The forecast changed between two showings without the presets: 40 is gone, so it is
+        // no longer a fixed number; 12 stays ticked and fixed.
         AttivaSchede(s, Lista({2, 12, 33}), 3, aFisse);
         QCOMPARE(Righe(s, false), (std::vector<int>{2, 12, 33}));
         QCOMPARE(Righe(s, true), std::vector<int>{12});

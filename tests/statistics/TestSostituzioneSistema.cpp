@@ -1,6 +1,6 @@
 // What a system replaced without a click on the board leaves behind: the forecast windows
-// (the suggestion and the forecast from pairs) and the opening of a saved system bring the
-// fixed numbers in line with the new forecast, the forecast windows offer to save the system
+// (the suggestion and the forecast from pairs) and the opening of a saved system leave no
+// fixed number, as a click on the board does; the forecast windows offer to save the system
 // they replace, and the listing names the system on screen.
 #include "support/RegistroTest.h"
 
@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -114,42 +115,65 @@ class TestSostituzioneSistema : public QObject {
         Stampante::ImpostaPdfPerTest(QString());
     }
 
-    // 3 7 9 21 33 45 with the sheet "Numeri Fissi" active and 45 fixed, saved; then a forecast
-    // of eight numbers without 45 takes its place, and nobody shows the sheets. TERZINE
-    // develops all C(8,3) = 56 columns, as in a new run: 45 is fixed no more, the sheet lists
-    // the new forecast with nothing ticked and stays active. The listing names the opened
-    // file, or none after a forecast window (not the file replaced) until the system is saved
-    // under a name.
+    // A forecast of six numbers with the sheet "Numeri Fissi" active and one number fixed,
+    // saved; then eight numbers take its place, the fixed one among them or not, and nobody
+    // shows the sheets. TERZINE develops all C(8,3) = 56 columns, as a new run does for the
+    // same forecast: no number is fixed, the sheet lists the new forecast with nothing ticked
+    // and stays active. The replacement is an opened file, one of the forecast windows, or
+    // "Nuovo" and clicks on the board, whose presets do the same. The listing names the opened
+    // file, or none (not the file replaced) until the system is saved under a name.
     void fisseENomeDopoLaSostituzione_data() {
-        QTest::addColumn<QString>("come"); // "apertura", "suggerimento" or "coppie"
-        QTest::newRow("apertura") << "apertura";
-        QTest::newRow("suggerimento") << "suggerimento";
-        QTest::newRow("coppie") << "coppie";
+        QTest::addColumn<QString>("come");   // "apertura", "suggerimento", "coppie" or "nuovo"
+        QTest::addColumn<bool>("condivisa"); // the fixed number is one of the new forecast
+        for (const char *come : {"apertura", "suggerimento", "coppie", "nuovo"})
+            for (bool condivisa : {true, false})
+                QTest::addRow("%s, fissa %s", come,
+                              condivisa ? "nel nuovo pronostico" : "fuori dal nuovo pronostico")
+                    << QString::fromLatin1(come) << condivisa;
     }
     void fisseENomeDopoLaSostituzione() {
         QFETCH(QString, come);
+        QFETCH(bool, condivisa);
         Form1 *principale = Finestre::Prendi<Form1>();
         const QString otto = cartella_.filePath(QStringLiteral("otto.brn"));
+        // The new forecast, learnt first in a run of its own (the seed is fixed).
+        std::vector<int> nuovo{2, 4, 6, 8, 10, 12, 14, 16};
         if (come == QLatin1String("apertura")) {
+            nuovo = {1, 2, 3, 4, 5, 6, 7, 8};
             Scegli({1, 2, 3, 4, 5, 6, 7, 8});
             CommonDialog::AccodaPercorso(otto);
             Trova<QAction>(principale, "SalvaConNome")->trigger();
             QVERIFY(Area().bSistemaSalvato);
-            AzzeraProgramma(); // a new run
-            Stampante::ImpostaPdfPerTest(pdf_);
-            principale = ApriStatistiche();
+        } else if (come != QLatin1String("nuovo")) {
+            QVERIFY(Sostituisci(come, QStringLiteral("8")));
+            nuovo = Pronostico();
+            QCOMPARE(nuovo.size(), std::size_t(8));
         }
-        Scegli({3, 7, 9, 21, 33, 45});
-        PassiModali<Form28> schede([](Form28 *f) {
+        AzzeraProgramma(); // a new run
+        Stampante::ImpostaPdfPerTest(pdf_);
+        principale = ApriStatistiche();
+
+        // The old forecast: the numbers from 90 down that the new one lacks, and with them its
+        // first number when the fixed number is to be shared.
+        std::vector<int> vecchio;
+        if (condivisa) vecchio.push_back(nuovo.front());
+        for (int n = 90; vecchio.size() < 6; --n)
+            if (std::find(nuovo.begin(), nuovo.end(), n) == nuovo.end()) vecchio.push_back(n);
+        const int fissa = vecchio.front();
+        for (int n : vecchio)
+            principale->Command1_Click(n - 1);
+        std::sort(vecchio.begin(), vecchio.end());
+        const int riga = int(std::find(vecchio.begin(), vecchio.end(), fissa) - vecchio.begin());
+        PassiModali<Form28> schede([riga](Form28 *f) {
             CliccaConMouse(f, "SSTab1_Tab0");
             Clicca(f, "chkAttivo_0");
-            Trova<QListWidget>(f, "List1")->item(5)->setCheckState(Qt::Checked);
+            Trova<QListWidget>(f, "List1")->item(riga)->setCheckState(Qt::Checked);
             CliccaConMouse(f, "axButton1");
         });
         Form28::Mostra();
         QVERIFY(schede.Completati());
         QCOMPARE(Area().aFisse.LimiteSuperiore(), 1);
-        QCOMPARE(int(Area().aFisse[1]), 45);
+        QCOMPARE(int(Area().aFisse[1]), fissa);
 
         CommonDialog::AccodaPercorso(cartella_.filePath(QStringLiteral("sei.brn")));
         Trova<QAction>(principale, "SalvaConNome")->trigger();
@@ -157,14 +181,20 @@ class TestSostituzioneSistema : public QObject {
         if (come == QLatin1String("apertura")) {
             CommonDialog::AccodaPercorso(otto);
             Trova<QAction>(principale, "Apri")->trigger();
+        } else if (come == QLatin1String("nuovo")) {
+            Trova<QAction>(principale, "Nuovo")->trigger();
+            for (int n : nuovo)
+                principale->Command1_Click(n - 1);
         } else {
             QVERIFY(Sostituisci(come, QStringLiteral("8")));
         }
         const std::vector<int> pronostico = Pronostico();
-        QCOMPARE(pronostico.size(), std::size_t(8));
-        QVERIFY(std::find(pronostico.begin(), pronostico.end(), 45) == pronostico.end());
+        QCOMPARE(pronostico, nuovo);
+        QCOMPARE(std::find(pronostico.begin(), pronostico.end(), fissa) != pronostico.end(),
+                 condivisa);
 
         QCOMPARE(SviluppaTerzine(), QStringLiteral("CONDIZIONATE: 56"));
+        QCOMPARE(Area().aFisse.LimiteSuperiore(), 0);
         Form28 *f = Finestre::Prendi<Form28>();
         QVERIFY(f->Stato().chkAttivo[0]);
         QListWidget *lista = Trova<QListWidget>(f, "List1");
@@ -176,20 +206,20 @@ class TestSostituzioneSistema : public QObject {
 
         const QString nome = come == QLatin1String("apertura") ? otto.left(50) : "nessuno";
         QCOMPARE(NomeNelListato(), QStringLiteral("NOME DEL SISTEMA: ") + nome);
-        const QString nuovo = cartella_.filePath(QStringLiteral("nuovo.brn"));
-        CommonDialog::AccodaPercorso(nuovo);
+        const QString salvato = cartella_.filePath(QStringLiteral("nuovo.brn"));
+        CommonDialog::AccodaPercorso(salvato);
         Trova<QAction>(principale, "SalvaConNome")->trigger();
-        QCOMPARE(NomeNelListato(), QStringLiteral("NOME DEL SISTEMA: ") + nuovo.left(50));
+        QCOMPARE(NomeNelListato(), QStringLiteral("NOME DEL SISTEMA: ") + salvato.left(50));
     }
 
     // Both forecast windows offer to save the system they replace while it is unsaved: Yes
-    // saves it under a name first, No replaces it unsaved. A saved system goes without a
-    // question.
+    // saves it under a name first (or not, when the save dialog is cancelled), No replaces it
+    // unsaved. A saved system goes without a question.
     void domandaPrimaDiSostituire_data() {
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QString>("stato"); // "salvato", or the answer to the question
         for (const char *finestra : {"suggerimento", "coppie"})
-            for (const char *stato : {"Sì", "No", "salvato"})
+            for (const char *stato : {"Sì", "Sì, annullato", "No", "salvato"})
                 QTest::addRow("%s, %s", finestra, stato)
                     << QString::fromLatin1(finestra) << QString::fromUtf8(stato);
     }
@@ -204,17 +234,27 @@ class TestSostituzioneSistema : public QObject {
             CommonDialog::AccodaPercorso(vecchio);
             Trova<QAction>(principale, "SalvaConNome")->trigger();
             QVERIFY(Area().bSistemaSalvato);
-        } else if (stato == QLatin1String("No")) {
-            MsgBox::AccodaRisposta(MsgBox::Risposta::No);
-        } else {
-            MsgBox::AccodaRisposta(MsgBox::Risposta::Si);
-            CommonDialog::AccodaPercorso(vecchio);
         }
         QFile file(vecchio);
         QByteArray salvato;
         if (file.open(QIODevice::ReadOnly)) salvato = file.readAll();
         file.close();
         MsgBox::AzzeraTest();
+        CommonDialog::AzzeraTest();
+        // The answer records the box it reached.
+        QString domanda;
+        if (stato != QLatin1String("salvato")) {
+            const MsgBox::Risposta risposta =
+                stato == QLatin1String("No") ? MsgBox::Risposta::No : MsgBox::Risposta::Si;
+            MsgBox::AccodaRisposta([&domanda, risposta] {
+                domanda = MsgBox::Mostrati().last().testo;
+                return risposta;
+            });
+            if (stato == QLatin1String("Sì"))
+                CommonDialog::AccodaPercorso(vecchio);
+            else if (stato == QLatin1String("Sì, annullato"))
+                CommonDialog::AccodaAnnulla();
+        }
 
         QVERIFY(Sostituisci(finestra, QStringLiteral("3")));
         QStringList testi;
@@ -223,17 +263,21 @@ class TestSostituzioneSistema : public QObject {
         const QString fatto = QStringLiteral("Pronostico impostato con successo.");
         if (stato == QLatin1String("salvato")) {
             QCOMPARE(testi, QStringList{fatto});
+            QVERIFY(domanda.isEmpty());
         } else {
             QCOMPARE(testi, (QStringList{QStringLiteral("Vuoi salvare il sistema ?"), fatto}));
+            QCOMPARE(domanda, QStringLiteral("Vuoi salvare il sistema ?"));
             QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("ATTENZIONE"));
             QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
         }
+        // Only Yes shows the save dialog.
+        QCOMPARE(CommonDialog::Mostrati().size(), stato.startsWith(QStringLiteral("Sì")) ? 1 : 0);
         QCOMPARE(Pronostico().size(), std::size_t(3));
         QVERIFY(!Area().bSistemaSalvato);
 
         // The old system is on file only when it was saved, before the window or at its
         // question; a saved file is left as it was.
-        QCOMPARE(file.exists(), stato != QLatin1String("No"));
+        QCOMPARE(file.exists(), stato == QLatin1String("salvato") || stato == QLatin1String("Sì"));
         if (stato == QLatin1String("salvato")) {
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), salvato);

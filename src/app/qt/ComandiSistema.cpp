@@ -184,8 +184,8 @@ void Apri() {
     }
     if (barra) barra->ImpostaValore(0);
     f.RicostruisciPronostico();
-    // No board click presets the sheets here, yet a fixed number must be one of the forecast.
-    if (aperto) AllineaFisseAlPronostico();
+    // No board click presets the sheets here, yet no fixed number outlives the old forecast.
+    if (aperto) PreimpostaFisse();
 }
 
 void Salva() {

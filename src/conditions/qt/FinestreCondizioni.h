@@ -5,8 +5,8 @@
 void MostraCondizioni();
 
 // The forecast was replaced without a click on the board (a system opened, a forecast
-// suggested): the fixed-number list follows the new forecast as a showing of the sheets makes
-// it, so a fixed number the forecast lacks is dropped with its tick. The other settings, the
-// active flags and the accepted conditions stay. Nothing to do while the sheets are not loaded:
-// they hold no fixed number then.
-void AllineaFisseAlPronostico();
+// suggested): as a click does, the sheet "Numeri Fissi" offers the new forecast with nothing
+// ticked and no number stays fixed. The other settings, the active flags and the accepted
+// conditions stay. Nothing to do while the sheets are not loaded: they hold no fixed number
+// then.
+void PreimpostaFisse();

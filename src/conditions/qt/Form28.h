@@ -36,9 +36,6 @@ class Form28 : public QDialog {
     const StatoSchede &Stato() const { return stato_; }
     // Shows the state in the controls; every change of the state made by code ends here.
     void AggiornaVista();
-    // What each showing does: the sheets follow the forecast on the board (the number boxes
-    // and the fixed-number list, see AttivaSchede).
-    void SeguiPronostico();
     // The leave rule of the number box that holds the focus, as a click elsewhere runs it.
     void LasciaCasellaCorrente();
 
@@ -56,6 +53,9 @@ class Form28 : public QDialog {
     void keyPressEvent(QKeyEvent *evento) override;
 
   private:
+    // What each showing does: the sheets follow the forecast on the board (the number boxes
+    // and the fixed-number list, see AttivaSchede).
+    void SeguiPronostico();
     struct LegameSpunta {
         QPushButton *pulsante;
         bool *valore;

@@ -79,6 +79,6 @@ void ApplicaPronostico(int posizione, const QString &ruota) {
         a.aPronostico.Svuota();
     }
     a.nPronostico = conto;
-    // No board click presets the sheets here, yet a fixed number must be one of the forecast.
-    AllineaFisseAlPronostico();
+    // No board click presets the sheets here, yet no fixed number outlives the old forecast.
+    PreimpostaFisse();
 }

@@ -14,8 +14,8 @@
 void AzzeraSistema();
 // Marks the numbers on the main window's board without the board's click reaction.
 void MarcaNumeri(const std::vector<std::uint8_t> &numeri);
-// posizione: the caller's wheel list position (0..10 the wheels, 11 all); ruota its text. The
-// fixed numbers the new forecast lacks are dropped.
+// posizione: the caller's wheel list position (0..10 the wheels, 11 all); ruota its text. No
+// number stays fixed: the condition sheets offer the new forecast with nothing ticked.
 void ApplicaPronostico(int posizione, const QString &ruota);
 
 // The random generator of the suggestions and its one seeding point: the clock, or the seed
