@@ -253,6 +253,11 @@ class TestImpostazioniGioco : public QObject {
             QTest::addRow("riepilogo e costo discordi, su impostazioni %s", su)
                 << nuovo << ambo << ambo1 << "Bari, , Ambo €  1, , , " << qint64(250) << soloAmbo
                 << etichetteAmbo1 << QList<int>{4} << "1,00";
+            // The summary names Estratto 0,5, the cost leaves 1,5 to it: both are stakes the
+            // boxes make, and neither settles it.
+            QTest::addRow("estratto del riepilogo discorde dal costo, su impostazioni %s", su)
+                << nuovo << ambo << ambo1 << "Bari, Estratto €  0.5, Ambo €  1, , , " << qint64(250)
+                << soloAmbo << etichetteAmbo1 << QList<int>{4} << "1,00";
         }
     }
     void ripristina() {

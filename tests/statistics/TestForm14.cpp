@@ -82,8 +82,9 @@ class TestForm14 : public QObject {
     QTemporaryDir cartella_;
     QTemporaryDir cartellaFile;
 
-    // A system with developed and reduced columns, a stake and a file of its own.
-    void SistemaPrecedente() {
+    // A system with developed and reduced columns, a stake and a file of its own; marked
+    // saved, or changed since.
+    void SistemaPrecedente(bool salvato = true) {
         Form1 *f = Finestre::Prendi<Form1>();
         f->SvuotaTabellone();
         f->ImpostaLabel2(0);
@@ -100,8 +101,9 @@ class TestForm14 : public QObject {
         a.nIntegrali = 1;
         a.nNumeriColonna = 3;
         a.curCostoColonna = Valuta::DaDouble(1.5);
-        a.bSistemaSalvato = true;
+        a.bSistemaSalvato = salvato;
         f->ImpostaPannello(2, "RIDOTTE: 3");
+        CommonDialog::AzzeraTest();
     }
 
   private Q_SLOTS:
@@ -352,9 +354,10 @@ class TestForm14 : public QObject {
         QCOMPARE(file.readAll(), contenuto);
     }
 
-    // A choice that fails leaves the system as it was and the window open.
+    // A choice that fails leaves the system as it was and the window open; an unsaved system
+    // is not offered for saving.
     void erroreConservaIlSistema() {
-        SistemaPrecedente();
+        SistemaPrecedente(false);
         Form1 *principale = Finestre::Prendi<Form1>();
         Form14 *f = Suggerimento();
         f->show();
@@ -373,13 +376,14 @@ class TestForm14 : public QObject {
         QCOMPARE(principale->Label2(), 3);
         QCOMPARE(Area().nCondizionate, std::int64_t(5));
         QCOMPARE(Area().nRidotte, std::int64_t(3));
-        QVERIFY(Area().bSistemaSalvato);
+        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(CommonDialog::Mostrati().isEmpty());
     }
 
     // A count or a percentage the spin buttons cannot give is refused in every mode before
-    // anything changes, with a message naming the box: the old system, its board and its
-    // forecast stay, and the window stays open. A percentage is refused before the choice
-    // could fail, so 1e3 is not reported as an unreadable grid.
+    // anything changes, with a message naming the box: the old system, unsaved, its board
+    // and its forecast stay without a save question, and the window stays open. A percentage
+    // is refused before the choice could fail, so 1e3 is not reported as an unreadable grid.
     void valoreRifiutato_data() {
         QTest::addColumn<QString>("modo"); // "", "CASUALE" or "INTERVALLO"
         QTest::addColumn<QString>("casella");
@@ -424,7 +428,7 @@ class TestForm14 : public QObject {
         QFETCH(QString, testo);
         QFETCH(QString, mostrato);
         QFETCH(QString, messaggio);
-        SistemaPrecedente();
+        SistemaPrecedente(false);
         MsgBox::AzzeraTest();
         Form1 *principale = Finestre::Prendi<Form1>();
         Form14 *f = Suggerimento(modo == "INTERVALLO");
@@ -450,7 +454,8 @@ class TestForm14 : public QObject {
         QCOMPARE(principale->Label2(), 3);
         QCOMPARE(Area().nCondizionate, std::int64_t(5));
         QCOMPARE(Area().nRidotte, std::int64_t(3));
-        QVERIFY(Area().bSistemaSalvato);
+        QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(CommonDialog::Mostrati().isEmpty());
         QCOMPARE(principale->Pannello(2), QString("RIDOTTE: 3"));
     }
 

@@ -2,6 +2,7 @@
 
 #include "SupportoAmbi.h"
 #include "archive/qt/Form3.h"
+#include "platform/CommonDialog.h"
 #include "statistics/qt/FinestraAmbi.h"
 #include "statistics/qt/Form26.h"
 #include "workspace/qt/Area.h"
@@ -129,11 +130,13 @@ class TestForm26 : public QObject {
         QVERIFY(f->isVisible()); // the opener stays
     }
 
-    // A wheel not computed: the message, the window stays, ANNULLA leaves the system.
+    // A wheel not computed: the message, the window stays, ANNULLA leaves the system. The
+    // system is unsaved, and nothing offers to save it.
     void ruotaNonCalcolata() {
         Form1 *principale = Finestre::Prendi<Form1>();
         principale->ImpostaNumeroScelto(50, true);
         principale->ImpostaLabel2(1);
+        Area().bSistemaSalvato = false;
         Form25 *f = Apri<Form25>();
         Elabora(f, 0, "6");
         QVERIFY(Pronostica(f, [](Form26 *d) {
@@ -152,6 +155,8 @@ class TestForm26 : public QObject {
         QCOMPARE(principale->Label2(), 1);
         QVERIFY(principale->NumeroScelto(50));
         QCOMPARE(MsgBox::Mostrati().size(), 1);
+        QVERIFY(CommonDialog::Mostrati().isEmpty());
+        QVERIFY(!Area().bSistemaSalvato);
     }
 
     // Opened after Nazionale or "Tutte le ruote": Bari is preselected; Nazionale chosen by
