@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -39,12 +38,6 @@
 #include <sys/wait.h>
 
 namespace {
-void MuoviMouse(QWidget *w, QPoint punto) {
-    QMouseEvent e(QEvent::MouseMove, punto, w->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 // A stand-in for xdg-open in `cartella`: it writes its process id into `aperta`, then runs
 // `poi` (what it does while the viewer it ran is open).
 bool ScriviApritore(const QString &cartella, const QString &aperta, const QString &poi) {
@@ -461,14 +454,14 @@ class TestAvvioUscita : public QObject {
             auto *ok = Trova<QPushButton>(&a, "cmdOK");
             auto *etichetta = Trova<QLabel>(&a, "Label2");
             QVERIFY(!ok->isVisible());
-            MuoviMouse(etichetta, QPoint(2, 2));
+            Muovi(etichetta, QPoint(2, 2));
             QVERIFY(ok->isVisible());
             // A move over the button itself keeps it.
-            MuoviMouse(ok, QPoint(2, 2));
+            Muovi(ok, QPoint(2, 2));
             QVERIFY(ok->isVisible());
-            MuoviMouse(&a, QPoint(3, a.height() / 2));
+            Muovi(&a, QPoint(3, a.height() / 2));
             QVERIFY(!ok->isVisible());
-            MuoviMouse(etichetta, QPoint(2, 2));
+            Muovi(etichetta, QPoint(2, 2));
             QTest::mouseClick(ok, Qt::LeftButton);
             QCOMPARE(a.result(), int(QDialog::Accepted));
             QVERIFY(!a.isVisible());

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -429,22 +428,17 @@ class TestForm3 : public QObject {
 
     void pulsantiAComparsa() {
         Finestra()->show();
-        auto muovi = [](QWidget *w) {
-            QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
-                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &e);
-        };
         auto *nuova = Trova<QPushButton>(Finestra(), "Command3");
         auto *esci = Trova<QPushButton>(Finestra(), "Command2");
-        muovi(Trova<QLabel>(Finestra(), "Label5"));
+        Muovi(Trova<QLabel>(Finestra(), "Label5"));
         QVERIFY(nuova->isVisible());
-        muovi(Trova<QLabel>(Finestra(), "Label6"));
+        Muovi(Trova<QLabel>(Finestra(), "Label6"));
         QVERIFY(esci->isVisible());
         QVERIFY(!nuova->isVisible()); // ESCI's label hides NUOVA
-        muovi(Trova<QLabel>(Finestra(), "Label5"));
-        muovi(esci); // over a shown button the others hide
+        Muovi(Trova<QLabel>(Finestra(), "Label5"));
+        Muovi(esci); // over a shown button the others hide
         QVERIFY(!nuova->isVisible());
-        muovi(Finestra()->Pannello());
+        Muovi(Finestra()->Pannello());
         QVERIFY(!esci->isVisible());
     }
 

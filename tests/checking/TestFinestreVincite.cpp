@@ -16,18 +16,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-void Muovi(QWidget *w) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 QStringList Righe(QListView *v) {
     QStringList r;
     for (int i = 0; i < v->model()->rowCount(); ++i)

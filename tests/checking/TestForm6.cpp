@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -47,11 +46,6 @@
 using namespace std::chrono;
 
 namespace {
-void Muovi(QWidget *w) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 // A hover button: the mouse over its label shows it, then a click.
 void Premi(QWidget *f, const char *etichetta, const char *pulsante) {
     Muovi(Trova<QLabel>(f, QString::fromLatin1(etichetta)));

@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,11 +134,7 @@ class TestRiduzioneFinestre : public QObject {
         PassiModali<Form9> informazioni([&g](Form9 *f) {
             g.informazioni = Trova<QLabel>(f, "TipoSistema")->text();
             // Its button shows while the mouse is over its caption.
-            QWidget *didascalia = Trova<QWidget>(f, "Label5");
-            QMouseEvent passaggio(QEvent::MouseMove, QPointF(2, 2),
-                                  didascalia->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                                  Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(didascalia, &passaggio);
+            Muovi(Trova<QWidget>(f, "Label5"));
             QVERIFY(Trova<QWidget>(f, "Command1")->isVisible());
             Clicca(f, "Command1");
         });

@@ -11,7 +11,6 @@
 #include "workspace/qt/Finestre.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 // The main window, loaded; the archive it opens gets the six draws when it has none.
 inline Form1 *ApriStatistiche() {
@@ -25,11 +24,4 @@ inline Form1 *ApriStatistiche() {
         }
     }
     return f;
-}
-
-// The mouse moving over a control, as the hover buttons watch it.
-inline void Muovi(QWidget *w) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }

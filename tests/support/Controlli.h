@@ -1,7 +1,10 @@
 #pragma once
 // Controls of a window found by objectName, and clicks on them, for every window test.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPoint>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -34,4 +37,11 @@ inline void Digita(const QObject *finestra, const QString &nome, const QString &
     c->selectAll();
     QTest::keyClick(c, Qt::Key_Backspace);
     QTest::keyClicks(c, testo);
+}
+
+// The mouse moving over a control at `punto`, as the hover buttons watch it.
+inline void Muovi(QWidget *w, QPoint punto = QPoint(2, 2)) {
+    QMouseEvent e(QEvent::MouseMove, punto, w->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
