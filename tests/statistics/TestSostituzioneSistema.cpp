@@ -1,12 +1,14 @@
 // What a system replaced without a click on the board leaves behind: the forecast windows
-// (the suggestion and the forecast from pairs) and the opening of a saved system leave no
-// fixed number, as a click on the board does; the forecast windows offer to save the system
-// they replace, and the listing names the system on screen.
+// (the suggestion and the forecast from pairs), the opening of a saved system and "Nuovo"
+// leave no fixed number, as a click on the board does, while the dream book's add keeps them;
+// the forecast windows offer to save the system they replace, and the listing names the system
+// on screen.
 #include "support/RegistroTest.h"
 
 #include "SupportoAmbi.h"
 #include "conditions/qt/Form28.h"
 #include "development/qt/Form20.h"
+#include "platform/CartellaProgramma.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/Stampante.h"
@@ -14,12 +16,14 @@
 #include "statistics/qt/AzzeraSistema.h"
 #include "statistics/qt/FinestraAmbi.h"
 #include "statistics/qt/Form14.h"
+#include "statistics/qt/Form15.h"
 #include "statistics/qt/Form26.h"
 #include "workspace/qt/Area.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -67,6 +71,44 @@ bool DalleCoppie(const QString &quanti) {
     return passi.Completati();
 }
 
+// "AGGIUNGI AL PRONOSTICO" after each lookup of a subject and an object, the dream book
+// opened from the menu every time.
+bool AggiungiDalLibro(const std::vector<std::pair<QString, QString>> &voci) {
+    for (const auto &[soggetto, oggetto] : voci) {
+        PassiModali<Form15> passi([&](Form15 *f) {
+            Digita(f, "Text1", soggetto);
+            Digita(f, "Text2", oggetto);
+            Clicca(f, "Command3");
+            Clicca(f, "Command1");
+        });
+        Trova<QAction>(Finestre::Prendi<Form1>(), "Smorfia")->trigger();
+        if (!passi.Completati()) return false;
+    }
+    return true;
+}
+
+// The sheet "Numeri Fissi" as the user sees it: its numbers, a '*' after each ticked one; then
+// "Accetta".
+struct FisseMostrate {
+    QStringList numeri;
+    int rigaCorrente = -2;
+};
+FisseMostrate MostraFisse() {
+    FisseMostrate m;
+    PassiModali<Form28> schede([&m](Form28 *f) {
+        CliccaConMouse(f, "SSTab1_Tab0");
+        const QListWidget *lista = Trova<QListWidget>(f, "List1");
+        for (int i = 0; i < lista->count(); ++i)
+            m.numeri << lista->item(i)->text() +
+                            (lista->item(i)->checkState() == Qt::Checked ? "*" : "");
+        m.rigaCorrente = lista->currentRow();
+        CliccaConMouse(f, "axButton1");
+    });
+    Form28::Mostra();
+    if (!schede.Completati()) m.numeri = QStringList{QStringLiteral("not shown")};
+    return m;
+}
+
 bool Sostituisci(const QString &finestra, const QString &quanti) {
     return finestra == QLatin1String("suggerimento") ? Suggerisci(quanti) : DalleCoppie(quanti);
 }
@@ -103,6 +145,8 @@ class TestSostituzioneSistema : public QObject {
     void initTestCase() {
         QVERIFY(cartella_.isValid());
         PreparaAmbienteFinestre(cartella_.filePath(QStringLiteral("programma")));
+        CartellaProgramma::ImpostaInstallatiPerTest(
+            QFileInfo(QStringLiteral(BRENNAR_SMORFIA_SPEDITA)).absolutePath());
     }
     void init() {
         pdf_ = SupportoStampa::AzzeraStampa(cartella_);
@@ -115,35 +159,54 @@ class TestSostituzioneSistema : public QObject {
         Stampante::ImpostaPdfPerTest(QString());
     }
 
+    void cleanupTestCase() { CartellaProgramma::ImpostaInstallatiPerTest(QString()); }
+
     // A forecast of six numbers with the sheet "Numeri Fissi" active and one number fixed,
     // saved; then eight numbers take its place, the fixed one among them or not, and nobody
     // shows the sheets. TERZINE develops all C(8,3) = 56 columns, as a new run does for the
-    // same forecast: no number is fixed, the sheet lists the new forecast with nothing ticked
-    // and stays active. The replacement is an opened file, one of the forecast windows, or
-    // "Nuovo" and clicks on the board, whose presets do the same. The listing names the opened
-    // file, or none (not the file replaced) until the system is saved under a name.
+    // same forecast: no number is fixed, and the sheet, shown afterwards, lists the new
+    // forecast with nothing ticked and stays active. The replacement is an opened file, one of
+    // the forecast windows, or "Nuovo" followed by clicks on the board (whose presets do the
+    // same) or by the dream book's add (which presets nothing). The dream book's add to the
+    // forecast still there keeps its fixed number: 90 fixed among 3 47 85..90 leaves C(7,2) =
+    // 21 terzine. The listing names the opened file, the file still on screen, or none (not
+    // the file replaced) until the system is saved under a name.
     void fisseENomeDopoLaSostituzione_data() {
-        QTest::addColumn<QString>("come");   // "apertura", "suggerimento", "coppie" or "nuovo"
-        QTest::addColumn<bool>("condivisa"); // the fixed number is one of the new forecast
-        for (const char *come : {"apertura", "suggerimento", "coppie", "nuovo"})
+        QTest::addColumn<QString>("come");   // "apertura", "suggerimento", "coppie", "nuovo",
+                                             // "nuovo e libro" or "libro"
+        QTest::addColumn<bool>("condivisa"); // the fixed number is one of the new numbers
+        for (const char *come : {"apertura", "suggerimento", "coppie", "nuovo", "nuovo e libro"})
             for (bool condivisa : {true, false})
                 QTest::addRow("%s, fissa %s", come,
                               condivisa ? "nel nuovo pronostico" : "fuori dal nuovo pronostico")
                     << QString::fromLatin1(come) << condivisa;
+        QTest::newRow("libro senza nuovo, fissa mantenuta") << QStringLiteral("libro") << false;
     }
     void fisseENomeDopoLaSostituzione() {
         QFETCH(QString, come);
         QFETCH(bool, condivisa);
         Form1 *principale = Finestre::Prendi<Form1>();
         const QString otto = cartella_.filePath(QStringLiteral("otto.brn"));
-        // The new forecast, learnt first in a run of its own (the seed is fixed).
+        const QString sei = cartella_.filePath(QStringLiteral("sei.brn"));
+        const bool libro = come == QLatin1String("libro");
+        // The new numbers. The forecast windows' are learnt first in a run of its own (the
+        // seed is fixed); the dream book's come from the shipped book: Carlo 31, marito 29,
+        // alba 72, allodola 35, gatto nero 3 47, cane che morde 9 18.
         std::vector<int> nuovo{2, 4, 6, 8, 10, 12, 14, 16};
+        std::vector<std::pair<QString, QString>> voci;
         if (come == QLatin1String("apertura")) {
             nuovo = {1, 2, 3, 4, 5, 6, 7, 8};
             Scegli({1, 2, 3, 4, 5, 6, 7, 8});
             CommonDialog::AccodaPercorso(otto);
             Trova<QAction>(principale, "SalvaConNome")->trigger();
             QVERIFY(Area().bSistemaSalvato);
+        } else if (come == QLatin1String("nuovo e libro")) {
+            nuovo = {3, 9, 18, 29, 31, 35, 47, 72};
+            voci = {{"Carlo", ""},    {"marito", ""},    {"alba", ""},
+                    {"allodola", ""}, {"gatto", "nero"}, {"cane", "che morde"}};
+        } else if (libro) {
+            nuovo = {3, 47};
+            voci = {{"gatto", "nero"}};
         } else if (come != QLatin1String("nuovo")) {
             QVERIFY(Sostituisci(come, QStringLiteral("8")));
             nuovo = Pronostico();
@@ -153,8 +216,8 @@ class TestSostituzioneSistema : public QObject {
         Stampante::ImpostaPdfPerTest(pdf_);
         principale = ApriStatistiche();
 
-        // The old forecast: the numbers from 90 down that the new one lacks, and with them its
-        // first number when the fixed number is to be shared.
+        // The old forecast: the numbers from 90 down that the new ones lack, and with them the
+        // first new number when the fixed number is to be shared.
         std::vector<int> vecchio;
         if (condivisa) vecchio.push_back(nuovo.front());
         for (int n = 90; vecchio.size() < 6; --n)
@@ -175,36 +238,47 @@ class TestSostituzioneSistema : public QObject {
         QCOMPARE(Area().aFisse.LimiteSuperiore(), 1);
         QCOMPARE(int(Area().aFisse[1]), fissa);
 
-        CommonDialog::AccodaPercorso(cartella_.filePath(QStringLiteral("sei.brn")));
+        CommonDialog::AccodaPercorso(sei);
         Trova<QAction>(principale, "SalvaConNome")->trigger();
         QVERIFY(Area().bSistemaSalvato);
         if (come == QLatin1String("apertura")) {
             CommonDialog::AccodaPercorso(otto);
             Trova<QAction>(principale, "Apri")->trigger();
-        } else if (come == QLatin1String("nuovo")) {
+        } else if (come.startsWith(QLatin1String("nuovo"))) {
             Trova<QAction>(principale, "Nuovo")->trigger();
-            for (int n : nuovo)
-                principale->Command1_Click(n - 1);
-        } else {
+            if (voci.empty())
+                for (int n : nuovo)
+                    principale->Command1_Click(n - 1);
+        } else if (!libro) {
             QVERIFY(Sostituisci(come, QStringLiteral("8")));
         }
-        const std::vector<int> pronostico = Pronostico();
-        QCOMPARE(pronostico, nuovo);
-        QCOMPARE(std::find(pronostico.begin(), pronostico.end(), fissa) != pronostico.end(),
-                 condivisa);
-
-        QCOMPARE(SviluppaTerzine(), QStringLiteral("CONDIZIONATE: 56"));
-        QCOMPARE(Area().aFisse.LimiteSuperiore(), 0);
-        Form28 *f = Finestre::Prendi<Form28>();
-        QVERIFY(f->Stato().chkAttivo[0]);
-        QListWidget *lista = Trova<QListWidget>(f, "List1");
-        QCOMPARE(lista->count(), 8);
-        for (int i = 0; i < lista->count(); ++i) {
-            QCOMPARE(lista->item(i)->text(), QString::number(pronostico[std::size_t(i)]));
-            QCOMPARE(lista->item(i)->checkState(), Qt::Unchecked);
+        if (!voci.empty()) {
+            MsgBox::AzzeraTest();
+            QVERIFY(AggiungiDalLibro(voci));
+            QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         }
+        std::vector<int> atteso = nuovo;
+        if (libro) {
+            atteso.insert(atteso.end(), vecchio.begin(), vecchio.end());
+            std::sort(atteso.begin(), atteso.end());
+        }
+        const std::vector<int> pronostico = Pronostico();
+        QCOMPARE(pronostico, atteso);
+        QCOMPARE(std::find(nuovo.begin(), nuovo.end(), fissa) != nuovo.end(), condivisa);
 
-        const QString nome = come == QLatin1String("apertura") ? otto.left(50) : "nessuno";
+        QCOMPARE(SviluppaTerzine(),
+                 libro ? QStringLiteral("CONDIZIONATE: 21") : QStringLiteral("CONDIZIONATE: 56"));
+        QCOMPARE(Area().aFisse.LimiteSuperiore(), libro ? 1 : 0);
+        if (libro) QCOMPARE(int(Area().aFisse[1]), fissa);
+        QStringList lista;
+        for (int n : pronostico)
+            lista << QString::number(n) + (libro && n == fissa ? "*" : "");
+        QCOMPARE(MostraFisse().numeri, lista);
+        QVERIFY(Finestre::Prendi<Form28>()->Stato().chkAttivo[0]);
+
+        const QString nome = come == QLatin1String("apertura") ? otto.left(50)
+                             : libro                           ? sei.left(50)
+                                                               : QStringLiteral("nessuno");
         QCOMPARE(NomeNelListato(), QStringLiteral("NOME DEL SISTEMA: ") + nome);
         const QString salvato = cartella_.filePath(QStringLiteral("nuovo.brn"));
         CommonDialog::AccodaPercorso(salvato);
@@ -212,9 +286,39 @@ class TestSostituzioneSistema : public QObject {
         QCOMPARE(NomeNelListato(), QStringLiteral("NOME DEL SISTEMA: ") + salvato.left(50));
     }
 
+    // The fixed number's row chosen with the mouse, saved, and the same file opened: the sheet
+    // shows the same numbers with nothing ticked and no row current, as after a board click.
+    void stessoPronosticoRiaperto() {
+        Form1 *principale = Finestre::Prendi<Form1>();
+        Scegli({1, 2, 3, 4, 5, 6});
+        PassiModali<Form28> schede([](Form28 *f) {
+            CliccaConMouse(f, "SSTab1_Tab0");
+            Clicca(f, "chkAttivo_0");
+            QListWidget *lista = Trova<QListWidget>(f, "List1");
+            lista->setCurrentRow(3);
+            lista->item(3)->setCheckState(Qt::Checked);
+            CliccaConMouse(f, "axButton1");
+        });
+        Form28::Mostra();
+        QVERIFY(schede.Completati());
+        QCOMPARE(Area().aFisse.LimiteSuperiore(), 1);
+        const QString sei = cartella_.filePath(QStringLiteral("sei.brn"));
+        CommonDialog::AccodaPercorso(sei);
+        Trova<QAction>(principale, "SalvaConNome")->trigger();
+        CommonDialog::AccodaPercorso(sei);
+        Trova<QAction>(principale, "Apri")->trigger();
+        QCOMPARE(Pronostico(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(Area().aFisse.LimiteSuperiore(), 0);
+        const FisseMostrate m = MostraFisse();
+        QCOMPARE(m.numeri, (QStringList{"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(m.rigaCorrente, -1);
+    }
+
     // Both forecast windows offer to save the system they replace while it is unsaved: Yes
     // saves it under a name first (or not, when the save dialog is cancelled), No replaces it
-    // unsaved. A saved system goes without a question.
+    // unsaved. A saved system goes without a question. Every answer records the box it
+    // reached; after the answer under test comes a No, so a question asked again ends there
+    // and shows as a second question.
     void domandaPrimaDiSostituire_data() {
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QString>("stato"); // "salvato", or the answer to the question
@@ -226,11 +330,14 @@ class TestSostituzioneSistema : public QObject {
     void domandaPrimaDiSostituire() {
         QFETCH(QString, finestra);
         QFETCH(QString, stato);
+        const bool giaSalvato = stato == QStringLiteral("salvato");
+        const bool si = stato == QStringLiteral("Sì");
+        const bool annullato = stato == QStringLiteral("Sì, annullato");
         Form1 *principale = Finestre::Prendi<Form1>();
         const QString vecchio = cartella_.filePath(QStringLiteral("vecchio.brn"));
         QFile::remove(vecchio);
         Scegli({1, 2, 3, 4, 5});
-        if (stato == QLatin1String("salvato")) {
+        if (giaSalvato) {
             CommonDialog::AccodaPercorso(vecchio);
             Trova<QAction>(principale, "SalvaConNome")->trigger();
             QVERIFY(Area().bSistemaSalvato);
@@ -241,47 +348,46 @@ class TestSostituzioneSistema : public QObject {
         file.close();
         MsgBox::AzzeraTest();
         CommonDialog::AzzeraTest();
-        // The answer records the box it reached.
-        QString domanda;
-        if (stato != QLatin1String("salvato")) {
-            const MsgBox::Risposta risposta =
-                stato == QLatin1String("No") ? MsgBox::Risposta::No : MsgBox::Risposta::Si;
-            MsgBox::AccodaRisposta([&domanda, risposta] {
-                domanda = MsgBox::Mostrati().last().testo;
-                return risposta;
+        QStringList raggiunte;
+        const auto registra = [&raggiunte](MsgBox::Risposta risposta) {
+            MsgBox::AccodaRisposta([&raggiunte, risposta] {
+                const MsgBox::Mostrato &m = MsgBox::Mostrati().last();
+                raggiunte << m.testo;
+                return m.pulsanti == MsgBox::Pulsanti::Ok ? MsgBox::Risposta::Ok : risposta;
             });
-            if (stato == QLatin1String("Sì"))
-                CommonDialog::AccodaPercorso(vecchio);
-            else if (stato == QLatin1String("Sì, annullato"))
-                CommonDialog::AccodaAnnulla();
-        }
+        };
+        registra(si || annullato || giaSalvato ? MsgBox::Risposta::Si : MsgBox::Risposta::No);
+        registra(MsgBox::Risposta::No);
+        if (si)
+            CommonDialog::AccodaPercorso(vecchio);
+        else if (annullato)
+            CommonDialog::AccodaAnnulla();
 
         QVERIFY(Sostituisci(finestra, QStringLiteral("3")));
         QStringList testi;
         for (const MsgBox::Mostrato &m : MsgBox::Mostrati())
             testi << m.testo;
+        const QString domanda = QStringLiteral("Vuoi salvare il sistema ?");
         const QString fatto = QStringLiteral("Pronostico impostato con successo.");
-        if (stato == QLatin1String("salvato")) {
-            QCOMPARE(testi, QStringList{fatto});
-            QVERIFY(domanda.isEmpty());
-        } else {
-            QCOMPARE(testi, (QStringList{QStringLiteral("Vuoi salvare il sistema ?"), fatto}));
-            QCOMPARE(domanda, QStringLiteral("Vuoi salvare il sistema ?"));
+        const QStringList attesi = giaSalvato ? QStringList{fatto} : QStringList{domanda, fatto};
+        QCOMPARE(testi, attesi);
+        QCOMPARE(raggiunte, attesi);
+        if (!giaSalvato) {
             QCOMPARE(MsgBox::Mostrati()[0].titolo, QStringLiteral("ATTENZIONE"));
             QCOMPARE(MsgBox::Mostrati()[0].pulsanti, MsgBox::Pulsanti::SiNo);
         }
         // Only Yes shows the save dialog.
-        QCOMPARE(CommonDialog::Mostrati().size(), stato.startsWith(QStringLiteral("Sì")) ? 1 : 0);
+        QCOMPARE(CommonDialog::Mostrati().size(), si || annullato ? 1 : 0);
         QCOMPARE(Pronostico().size(), std::size_t(3));
         QVERIFY(!Area().bSistemaSalvato);
 
         // The old system is on file only when it was saved, before the window or at its
         // question; a saved file is left as it was.
-        QCOMPARE(file.exists(), stato == QLatin1String("salvato") || stato == QLatin1String("Sì"));
-        if (stato == QLatin1String("salvato")) {
+        QCOMPARE(file.exists(), giaSalvato || si);
+        if (giaSalvato) {
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), salvato);
-        } else if (stato == QLatin1String("Sì")) {
+        } else if (si) {
             AzzeraProgramma(); // a new run opens what Yes saved
             ApriStatistiche();
             CommonDialog::AccodaPercorso(vecchio);

@@ -3,6 +3,7 @@
 #include "ComandiSistema.h"
 #include "Form1.h"
 #include "checking/qt/FinestreSpoglio.h"
+#include "conditions/qt/FinestreCondizioni.h"
 #include "development/qt/Form12.h"
 #include "development/qt/Form2.h"
 #include "workspace/qt/Area.h"
@@ -31,6 +32,9 @@ void Nuovo() {
     f.ImpostaLabel2(0);
     a.aPronostico.Svuota();
     a.nPronostico = 0;
+    // The sheets keep their settings, but no fixed number outlives the forecast: a forecast
+    // made next without a board click (the dream book's add) must not inherit one.
+    PreimpostaFisse();
 
     a.bSistemaNuovo = true;
     a.bSistemaSalvato = false;

@@ -13,5 +13,5 @@ void PreimpostaFisse() {
     Form28 *f = Finestre::Prendi<Form28>();
     AreaDiLavoro &a = Area();
     SvuotaFisse(f->Stato(), a.aPronostico, a.nPronostico, a.aFisse);
-    f->AggiornaVista();
+    f->AggiornaVistaPreimpostata();
 }

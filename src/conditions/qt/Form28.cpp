@@ -572,6 +572,11 @@ void Form28::AggiornaVista() {
     aggiornando_ = false;
 }
 
+void Form28::AggiornaVistaPreimpostata() {
+    list1_->clear();
+    AggiornaVista();
+}
+
 void Form28::SpostaFuoco() {
     if (text1_->isVisible()) text1_->setFocus(Qt::OtherFocusReason);
 }

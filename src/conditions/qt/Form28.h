@@ -36,6 +36,9 @@ class Form28 : public QDialog {
     const StatoSchede &Stato() const { return stato_; }
     // Shows the state in the controls; every change of the state made by code ends here.
     void AggiornaVista();
+    // The same after the presets emptied the fixed numbers: the list is built anew, so no row
+    // of the forecast before stays current, even where the new forecast has its numbers.
+    void AggiornaVistaPreimpostata();
     // The leave rule of the number box that holds the focus, as a click elsewhere runs it.
     void LasciaCasellaCorrente();
 

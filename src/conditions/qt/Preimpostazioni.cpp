@@ -9,5 +9,5 @@ void PreimpostaCondizioni() {
     Form28 *finestra = Finestre::Prendi<Form28>();
     AreaDiLavoro &a = Area();
     PreimpostaSchede(finestra->Stato(), a.aPronostico, a.nPronostico, a.nNumeriColonna, a.aFisse);
-    finestra->AggiornaVista();
+    finestra->AggiornaVistaPreimpostata();
 }
