@@ -149,6 +149,40 @@ class TestRiduzioneFinestre : public QObject {
         return g;
     }
 
+    // A reduction as the user makes it on 1..k+2: the development and the settings window's
+    // AVVIA, or the special reduction.
+    void RiduciComeUtente(const QString &riduzione, int k, int classe, bool pieno) {
+        const int opzione = 6 - classe;
+        static const char *const colonne[] = {"COPPIE", "TERZINE", "QUARTINE", "CINQUINE",
+                                              "SESTINE"};
+        const QString nomeColonne = QString::fromLatin1(colonne[k - 2]);
+        if (riduzione == QLatin1String("particolare")) {
+            for (int i = 0; i < k + 2; ++i)
+                f_->Command1_Click(i);
+            static const char *const classi[] = {"Ambo", "Terno", "Quaterna", "Cinquina"};
+            PassiModali<Form19> particolare([&](Form19 *f) {
+                Trova<QComboBox>(f, "Combo1")->setCurrentText(nomeColonne);
+                Trova<QComboBox>(f, "Combo2")
+                    ->setCurrentText(QString::fromLatin1(classi[classe - 2]));
+                Clicca(f, "Command1");
+            });
+            Trova<QAction>(f_, "SviluppoRidotto")->trigger();
+            QVERIFY(particolare.Completati());
+        } else {
+            if (classe == k) {
+                Area().nNumeriColonna = 10;
+                Finestre::Prendi<Form5>()->SelezionaOpzione(opzione);
+            }
+            Sviluppa(k + 2, nomeColonne);
+            QVERIFY(Riduci([&](Form5 *f) {
+                if (classe == k) QCOMPARE(f->ClasseSelezionata(), classe);
+                Imposta(f, classe == k ? 0 : opzione, pieno, riduzione == "accurata");
+                Clicca(f, "Command1");
+            }));
+            f_->VisualizzaGiocate();
+        }
+    }
+
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(cartella_.isValid());
@@ -218,19 +252,26 @@ class TestRiduzioneFinestre : public QObject {
         QCOMPARE(f_->Pannello(2), ridotte);
     }
 
-    // Every reduction a user can make, saved and opened in a new run: "Informazioni", the
-    // listing and the reduction window name the guarantee it was made with. A class equal to
-    // the column size, not in full, is left selected by a reduction of longer columns before.
+    // Every reduction a user can make, saved and opened in a new run, fresh or over another
+    // reduced system of another column size: "Informazioni", the listing and the reduction
+    // window name the guarantee it was made with. The other system is COPPIE reduced at ambo
+    // (under which the class rule would take every class down to ambo), or for an ambo row
+    // QUARTINE at terno (whose option would stay if opening left it). A class equal to the
+    // column size, not in full, is left selected by a reduction of longer columns before.
     void garanziaRiaperta_data() {
         QTest::addColumn<QString>("riduzione"); // "semplice", "accurata" or "particolare"
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("classe");
         QTest::addColumn<bool>("pieno");
         QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("altroPrima");
         auto riga = [](const char *riduzione, int k, int classe, bool pieno, const char *tipo) {
-            QTest::addRow("%s, k %d, %s", riduzione, k, tipo)
-                << QString::fromLatin1(riduzione) << k << classe << pieno
-                << QStringLiteral("Ridotto a garanzia %1.").arg(QString::fromLatin1(tipo));
+            for (bool altroPrima : {false, true})
+                QTest::addRow("%s, k %d, %s%s", riduzione, k, tipo,
+                              altroPrima ? ", dopo un altro sistema" : "")
+                    << QString::fromLatin1(riduzione) << k << classe << pieno
+                    << QStringLiteral("Ridotto a garanzia %1.").arg(QString::fromLatin1(tipo))
+                    << altroPrima;
         };
         riga("semplice", 5, 5, false, "cinquina non al 100%");
         riga("semplice", 6, 5, true, "cinquina");
@@ -258,37 +299,12 @@ class TestRiduzioneFinestre : public QObject {
         QFETCH(int, classe);
         QFETCH(bool, pieno);
         QFETCH(QString, tipo);
+        QFETCH(bool, altroPrima);
         const QString pdf = SupportoStampa::AzzeraStampa(cartella_);
         f_ = Finestre::Prendi<Form1>();
         const int opzione = 6 - classe;
-        static const char *const colonne[] = {"COPPIE", "TERZINE", "QUARTINE", "CINQUINE",
-                                              "SESTINE"};
-        const QString nomeColonne = QString::fromLatin1(colonne[k - 2]);
-        if (riduzione == QLatin1String("particolare")) {
-            for (int i = 0; i < k + 2; ++i)
-                f_->Command1_Click(i);
-            static const char *const classi[] = {"Ambo", "Terno", "Quaterna", "Cinquina"};
-            PassiModali<Form19> particolare([&](Form19 *f) {
-                Trova<QComboBox>(f, "Combo1")->setCurrentText(nomeColonne);
-                Trova<QComboBox>(f, "Combo2")
-                    ->setCurrentText(QString::fromLatin1(classi[classe - 2]));
-                Clicca(f, "Command1");
-            });
-            Trova<QAction>(f_, "SviluppoRidotto")->trigger();
-            QVERIFY(particolare.Completati());
-        } else {
-            if (classe == k) {
-                Area().nNumeriColonna = 10;
-                Finestre::Prendi<Form5>()->SelezionaOpzione(opzione);
-            }
-            Sviluppa(k + 2, nomeColonne);
-            QVERIFY(Riduci([&](Form5 *f) {
-                if (classe == k) QCOMPARE(f->ClasseSelezionata(), classe);
-                Imposta(f, classe == k ? 0 : opzione, pieno, riduzione == "accurata");
-                Clicca(f, "Command1");
-            }));
-            f_->VisualizzaGiocate();
-        }
+        RiduciComeUtente(riduzione, k, classe, pieno);
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
         QCOMPARE(Area().nGaranzia, pieno ? classe : classe - 1);
         QVERIFY(f_->RigheGriglia() > 0);
@@ -304,9 +320,21 @@ class TestRiduzioneFinestre : public QObject {
         AzzeraProgramma(); // a new run
         Stampante::ImpostaPdfPerTest(pdf);
         f_ = Finestre::Prendi<Form1>();
+        if (altroPrima) {
+            if (classe == 2)
+                RiduciComeUtente(QStringLiteral("semplice"), 4, 3, true);
+            else
+                RiduciComeUtente(QStringLiteral("semplice"), 2, 2, false);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY(Finestre::Prendi<Form5>()->OpzioneSelezionata() != opzione);
+            CommonDialog::AccodaPercorso(cartella_.filePath(QStringLiteral("altro.brn")));
+            Trova<QAction>(f_, "SalvaConNome")->trigger();
+            QVERIFY(Area().bSistemaSalvato);
+        }
         CommonDialog::AccodaPercorso(percorso);
         Trova<QAction>(f_, "Apri")->trigger();
         QVERIFY2(MsgBox::Mostrati().isEmpty(), qPrintable(MsgBox::Mostrati().value(0).testo));
+        QCOMPARE(Area().nNumeriColonna, k);
         const Garanzia dopo = GaranziaMostrata();
         QCOMPARE(dopo.informazioni, prima.informazioni);
         QCOMPARE(dopo.listato, prima.listato);

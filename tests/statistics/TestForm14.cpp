@@ -92,7 +92,16 @@ class TestForm14 : public QObject {
             f->Command1_Click(i);
         CommonDialog::AccodaPercorso(cartellaFile.filePath("vecchio.brn"));
         SalvaConNome();
+        // Five developed and three reduced columns, all of them 1 2 3: a system that can be
+        // saved.
         AreaDiLavoro &a = Area();
+        const std::uint8_t colonna[] = {1, 2, 3};
+        a.aCondizionate.Crea(5, 3);
+        a.aRidotte.Crea(3, 3);
+        for (int i = 0; i < 5; ++i)
+            a.aCondizionate.Aggiungi(colonna);
+        for (int i = 0; i < 3; ++i)
+            a.aRidotte.Aggiungi(colonna);
         a.nCondizionate = 5;
         a.nRidotte = 3;
         a.nGaranzia = 2;
@@ -104,7 +113,12 @@ class TestForm14 : public QObject {
         a.bSistemaSalvato = salvato;
         f->ImpostaPannello(2, "RIDOTTE: 3");
         CommonDialog::AzzeraTest();
+        // Unsaved, it is ready to be saved: a save question, answered Yes by default, would
+        // write this file.
+        QFile::remove(FileDellaDomanda());
+        if (!salvato) CommonDialog::AccodaPercorso(FileDellaDomanda());
     }
+    QString FileDellaDomanda() const { return cartellaFile.filePath("domanda.brn"); }
 
   private Q_SLOTS:
     void initTestCase() { PreparaAmbienteFinestre(cartella_.path()); }
@@ -378,6 +392,7 @@ class TestForm14 : public QObject {
         QCOMPARE(Area().nRidotte, std::int64_t(3));
         QVERIFY(!Area().bSistemaSalvato);
         QVERIFY(CommonDialog::Mostrati().isEmpty());
+        QVERIFY(!QFile::exists(FileDellaDomanda()));
     }
 
     // A count or a percentage the spin buttons cannot give is refused in every mode before
@@ -456,6 +471,7 @@ class TestForm14 : public QObject {
         QCOMPARE(Area().nRidotte, std::int64_t(3));
         QVERIFY(!Area().bSistemaSalvato);
         QVERIFY(CommonDialog::Mostrati().isEmpty());
+        QVERIFY(!QFile::exists(FileDellaDomanda()));
         QCOMPARE(principale->Pannello(2), QString("RIDOTTE: 3"));
     }
 

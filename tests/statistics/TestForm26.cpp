@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -137,6 +138,9 @@ class TestForm26 : public QObject {
         principale->ImpostaNumeroScelto(50, true);
         principale->ImpostaLabel2(1);
         Area().bSistemaSalvato = false;
+        // A save question, answered Yes by default, would write this file.
+        const QString domanda = cartella_.filePath("domanda.brn");
+        CommonDialog::AccodaPercorso(domanda);
         Form25 *f = Apri<Form25>();
         Elabora(f, 0, "6");
         QVERIFY(Pronostica(f, [](Form26 *d) {
@@ -157,6 +161,7 @@ class TestForm26 : public QObject {
         QCOMPARE(MsgBox::Mostrati().size(), 1);
         QVERIFY(CommonDialog::Mostrati().isEmpty());
         QVERIFY(!Area().bSistemaSalvato);
+        QVERIFY(!QFile::exists(domanda));
     }
 
     // Opened after Nazionale or "Tutte le ruote": Bari is preselected; Nazionale chosen by
