@@ -87,6 +87,21 @@ bool AggiungiDalLibro(const std::vector<std::pair<QString, QString>> &voci) {
     return true;
 }
 
+// The sheet "Numeri Fissi" made active, with the number in row `riga` ticked and its row
+// current, as a click on it leaves it; then "Accetta".
+bool FissaDalFoglio(int riga) {
+    PassiModali<Form28> schede([riga](Form28 *f) {
+        CliccaConMouse(f, "SSTab1_Tab0");
+        Clicca(f, "chkAttivo_0");
+        QListWidget *lista = Trova<QListWidget>(f, "List1");
+        lista->setCurrentRow(riga);
+        lista->item(riga)->setCheckState(Qt::Checked);
+        CliccaConMouse(f, "axButton1");
+    });
+    Form28::Mostra();
+    return schede.Completati();
+}
+
 // The sheet "Numeri Fissi" as the user sees it: its numbers, a '*' after each ticked one; then
 // "Accetta".
 struct FisseMostrate {
@@ -165,12 +180,13 @@ class TestSostituzioneSistema : public QObject {
     // saved; then eight numbers take its place, the fixed one among them or not, and nobody
     // shows the sheets. TERZINE develops all C(8,3) = 56 columns, as a new run does for the
     // same forecast: no number is fixed, and the sheet, shown afterwards, lists the new
-    // forecast with nothing ticked and stays active. The replacement is an opened file, one of
-    // the forecast windows, or "Nuovo" followed by clicks on the board (whose presets do the
-    // same) or by the dream book's add (which presets nothing). The dream book's add to the
-    // forecast still there keeps its fixed number: 90 fixed among 3 47 85..90 leaves C(7,2) =
-    // 21 terzine. The listing names the opened file, the file still on screen, or none (not
-    // the file replaced) until the system is saved under a name.
+    // forecast with nothing ticked and no row current, and stays active. The replacement is
+    // an opened file, one of the forecast windows, or "Nuovo" followed by clicks on the board
+    // (whose presets do the same) or by the dream book's add (which presets nothing). The
+    // dream book's add to the forecast still there keeps its fixed number: with 90 fixed
+    // among 3 47 85..90, TERZINE develops the C(7,2) = 21 columns that hold 90. The listing
+    // names the opened file, the file still on screen, or none (not the file replaced) until
+    // the system is saved under a name.
     void fisseENomeDopoLaSostituzione_data() {
         QTest::addColumn<QString>("come");   // "apertura", "suggerimento", "coppie", "nuovo",
                                              // "nuovo e libro" or "libro"
@@ -227,14 +243,7 @@ class TestSostituzioneSistema : public QObject {
             principale->Command1_Click(n - 1);
         std::sort(vecchio.begin(), vecchio.end());
         const int riga = int(std::find(vecchio.begin(), vecchio.end(), fissa) - vecchio.begin());
-        PassiModali<Form28> schede([riga](Form28 *f) {
-            CliccaConMouse(f, "SSTab1_Tab0");
-            Clicca(f, "chkAttivo_0");
-            Trova<QListWidget>(f, "List1")->item(riga)->setCheckState(Qt::Checked);
-            CliccaConMouse(f, "axButton1");
-        });
-        Form28::Mostra();
-        QVERIFY(schede.Completati());
+        QVERIFY(FissaDalFoglio(riga));
         QCOMPARE(Area().aFisse.LimiteSuperiore(), 1);
         QCOMPARE(int(Area().aFisse[1]), fissa);
 
@@ -273,7 +282,9 @@ class TestSostituzioneSistema : public QObject {
         QStringList lista;
         for (int n : pronostico)
             lista << QString::number(n) + (libro && n == fissa ? "*" : "");
-        QCOMPARE(MostraFisse().numeri, lista);
+        const FisseMostrate mostrate = MostraFisse();
+        QCOMPARE(mostrate.numeri, lista);
+        QCOMPARE(mostrate.rigaCorrente, -1);
         QVERIFY(Finestre::Prendi<Form28>()->Stato().chkAttivo[0]);
 
         const QString nome = come == QLatin1String("apertura") ? otto.left(50)
@@ -291,16 +302,7 @@ class TestSostituzioneSistema : public QObject {
     void stessoPronosticoRiaperto() {
         Form1 *principale = Finestre::Prendi<Form1>();
         Scegli({1, 2, 3, 4, 5, 6});
-        PassiModali<Form28> schede([](Form28 *f) {
-            CliccaConMouse(f, "SSTab1_Tab0");
-            Clicca(f, "chkAttivo_0");
-            QListWidget *lista = Trova<QListWidget>(f, "List1");
-            lista->setCurrentRow(3);
-            lista->item(3)->setCheckState(Qt::Checked);
-            CliccaConMouse(f, "axButton1");
-        });
-        Form28::Mostra();
-        QVERIFY(schede.Completati());
+        QVERIFY(FissaDalFoglio(3));
         QCOMPARE(Area().aFisse.LimiteSuperiore(), 1);
         const QString sei = cartella_.filePath(QStringLiteral("sei.brn"));
         CommonDialog::AccodaPercorso(sei);
